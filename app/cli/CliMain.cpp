@@ -1,0 +1,60 @@
+// kelvarion-zx-cli: the desktop program's jobs without a display, for scripts
+// and servers.
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "CliCommands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kelvarion-zx-cli COMMAND [ARGS...]\n"
+    "\n"
+    "Commands:\n"
+    "  validate FILE...          check the seal of each report; prints 'FILE: valid',\n"
+    "                            'FILE: invalid' or 'FILE: error: REASON' per file.\n"
+    "                            Exit 0 when all are valid, 1 when any is invalid\n"
+    "                            and all could be read, 2 when any could not be read.\n"
+    "  dump                      read the attached indicator and print its identity,\n"
+    "                            settings and zone counters as JSON.\n"
+    "  report [-o FILE] [--force]\n"
+    "                            read the attached indicator and write its sealed\n"
+    "                            report to FILE (default ./REPORTNUMBER.pdf); an\n"
+    "                            existing file is replaced only with --force.\n"
+    "  --help                    show this text.\n"
+    "\n"
+    "Device commands exit with 0 on success, or with the outcome code and its\n"
+    "message on stderr: 1 device error, 2 communication error, 3 no device,\n"
+    "6 run not started.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Numbers are formatted in the user's locale only where a report asks for it.
+  std::setlocale(LC_ALL, "C");
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (args.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string command = args.front();
+  args.erase(args.begin());
+  try {
+    if (command == "--help" || command == "-h" || command == "help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (command == "validate") return kzx::cli::RunValidate(args);
+    if (command == "dump") return kzx::cli::RunDump(args);
+    if (command == "report") return kzx::cli::RunReport(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kelvarion-zx-cli: %s\n", e.what());
+    return 2;
+  }
+  std::fprintf(stderr, "kelvarion-zx-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+  return 2;
+}
