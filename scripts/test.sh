@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: the developer build,
+# then AddressSanitizer+UndefinedBehaviorSanitizer and ThreadSanitizer builds,
+# then a short run of every fuzz target. Tests that need a display start Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-debian.sh
+
+JOBS="$(nproc 2>/dev/null || echo 2)"
+# Tests must not depend on the caller's terminal, display or locale.
+unset DISPLAY
+export LANG=C.UTF-8 LC_ALL=
+
+run_preset() {
+  local preset="$1"
+  echo "=== ${preset}: configure, build, test ==="
+  cmake --preset "${preset}"
+  cmake --build --preset "${preset}" -j "${JOBS}"
+  ctest --preset "${preset}" -j "${JOBS}"
+}
+
+run_preset dev
+run_preset asan
+run_preset tsan
+
+if [ "${KZX_SKIP_FUZZ:-0}" != "1" ]; then
+  echo "=== fuzz targets, ${FUZZ_SECONDS:-60} s each ==="
+  bash tests/fuzz/run-fuzzers.sh
+fi
+echo "All tests passed."
