@@ -64,6 +64,9 @@ constexpr std::array kEntries = {
     TextEntry{"TWorkerFrm.Caption", "Kelvarion-ZX", "Kelvarion-ZX"},
     TextEntry{"TWorkerFrm.Font.Name", "Tahoma", "Tahoma"},
     TextEntry{"TWorkerFrm.Font.Charset", "DEFAULT_CHARSET", ""},
+    // Why a job stopped early: the lead of the message, followed by the reason.
+    TextEntry{"TWorker.ReportUnreadable", "Не удалось открыть отчет: ", "The report cannot be opened: "},
+    TextEntry{"TWorker.ReportFailed", "Отчет не создан из-за ошибки.", "The report was not created because of an error."},
     // Words of the standard dialogs; the English column is empty so the
     // toolkit's own words apply.
     TextEntry{"Warning", "Warning", ""},
