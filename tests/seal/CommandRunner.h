@@ -1,0 +1,20 @@
+#pragma once
+// Runs a shell command line for the tests and collects what it printed.
+
+#include <string>
+
+namespace kzx::test {
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Quotes `text` for a POSIX shell.
+std::string ShellQuote(const std::string& text);
+
+// Runs `commandLine` with /bin/sh; standard error goes to a scratch file.
+CommandResult RunCommand(const std::string& commandLine);
+
+}  // namespace kzx::test
