@@ -25,6 +25,7 @@ struct TrafficEvent {
   int Result = 0;
   std::vector<std::uint8_t> Report;    // Write: the bytes given; Read: the bytes returned
   int TimeoutMs = 0;                   // Read: the time-out asked for
+  int Nonblocking = 0;                 // SetNonblocking: the mode asked for
   std::optional<std::wstring> Serial;  // Open: the serial text asked for, none for a null one
 };
 

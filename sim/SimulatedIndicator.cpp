@@ -122,7 +122,7 @@ bool SimulatedIndicator::Present() const { return scenario_.DeviceCount > 0 && !
 int SimulatedIndicator::Init() {
   std::lock_guard lock(mutex_);
   ++initBalance_;
-  Log({TrafficEvent::Kind::Init, 0, {}, 0, std::nullopt});
+  Log({TrafficEvent::Kind::Init, 0, {}, 0, 0, std::nullopt});
   return 0;
 }
 
@@ -130,7 +130,7 @@ int SimulatedIndicator::Exit() {
   {
     std::lock_guard lock(mutex_);
     --initBalance_;
-    Log({TrafficEvent::Kind::Exit, 0, {}, 0, std::nullopt});
+    Log({TrafficEvent::Kind::Exit, 0, {}, 0, 0, std::nullopt});
   }
   changed_.notify_all();
   return 0;
@@ -158,7 +158,7 @@ hid_device_info* SimulatedIndicator::Enumerate(unsigned short vendorId, unsigned
     *tail = info;
     tail = &info->next;
   }
-  Log({TrafficEvent::Kind::Enumerate, static_cast<int>(count), {}, 0, std::nullopt});
+  Log({TrafficEvent::Kind::Enumerate, static_cast<int>(count), {}, 0, 0, std::nullopt});
   return first;
 }
 
@@ -183,7 +183,7 @@ hid_device* SimulatedIndicator::Open(unsigned short vendorId, unsigned short pro
   }
   hid_device* device = found ? new hid_device_() : nullptr;
   if (device) ++openHandles_;
-  Log({TrafficEvent::Kind::Open, device ? 1 : 0, {}, 0,
+  Log({TrafficEvent::Kind::Open, device ? 1 : 0, {}, 0, 0,
        serial ? std::optional<std::wstring>(serial) : std::nullopt});
   return device;
 }
@@ -191,7 +191,7 @@ hid_device* SimulatedIndicator::Open(unsigned short vendorId, unsigned short pro
 int SimulatedIndicator::SetNonblocking(hid_device* device, int nonblocking) {
   std::lock_guard lock(mutex_);
   const int result = device ? 0 : -1;
-  Log({TrafficEvent::Kind::SetNonblocking, result, {}, nonblocking, std::nullopt});
+  Log({TrafficEvent::Kind::SetNonblocking, result, {}, 0, nonblocking, std::nullopt});
   return result;
 }
 
@@ -207,7 +207,7 @@ int SimulatedIndicator::Write(hid_device* device, const unsigned char* data, std
       if (command) Answer(device, data[2]);
     }
     Log({TrafficEvent::Kind::Write, result, data ? std::vector<std::uint8_t>(data, data + length) : std::vector<std::uint8_t>(),
-         0, std::nullopt});
+         0, 0, std::nullopt});
   }
   changed_.notify_all();
   return result;
@@ -278,7 +278,7 @@ int SimulatedIndicator::ReadTimeout(hid_device* device, unsigned char* data, std
       changed_.wait_until(lock, wake);
     }
   }
-  Log({TrafficEvent::Kind::Read, result, std::move(returned), milliseconds, std::nullopt});
+  Log({TrafficEvent::Kind::Read, result, std::move(returned), milliseconds, 0, std::nullopt});
   return result;
 }
 
@@ -289,7 +289,7 @@ void SimulatedIndicator::Close(hid_device* device) {
       delete device;
       --openHandles_;
     }
-    Log({TrafficEvent::Kind::Close, 0, {}, 0, std::nullopt});
+    Log({TrafficEvent::Kind::Close, 0, {}, 0, 0, std::nullopt});
   }
   changed_.notify_all();
 }
