@@ -14,18 +14,6 @@ namespace kzx::test {
 
 namespace {
 
-std::string Quote(const std::filesystem::path& path) {
-  std::string quoted = "'";
-  for (char c : path.string()) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 std::string Unescape(std::string text) {
   static const std::array<std::pair<std::string, std::string>, 5> Entities = {
       {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
@@ -38,6 +26,18 @@ std::string Unescape(std::string text) {
 }
 
 }  // namespace
+
+std::string Quote(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  for (char c : path.string()) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
 
 bool ToolAvailable(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -52,7 +52,7 @@ std::string MissingTool(const std::vector<std::string>& names) {
   return {};
 }
 
-std::string Run(const std::string& command, int* status) {
+std::string Shell(const std::string& command, int* status) {
   std::string output;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -94,7 +94,7 @@ std::filesystem::path TempDir::Write(const std::string& name, const std::vector<
 }
 
 std::vector<Word> BboxWords(const std::filesystem::path& pdf) {
-  const std::string xhtml = Run("pdftotext -f 1 -l 1 -enc UTF-8 -bbox " + Quote(pdf) + " -");
+  const std::string xhtml = Shell("pdftotext -f 1 -l 1 -enc UTF-8 -bbox " + Quote(pdf) + " -");
   static const std::regex WordPattern(
       R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
   std::vector<Word> words;
@@ -118,7 +118,7 @@ Word FindWord(const std::vector<Word>& words, const std::string& text) {
 
 std::vector<Operation> ContentOperations(const std::filesystem::path& pdf, const std::filesystem::path& work) {
   const std::filesystem::path qdf = work / (pdf.stem().string() + ".qdf");
-  Run("qpdf --qdf --object-streams=disable " + Quote(pdf) + " " + Quote(qdf));
+  Shell("qpdf --qdf --object-streams=disable " + Quote(pdf) + " " + Quote(qdf));
   std::ifstream in(qdf, std::ios::binary);
   std::vector<Operation> operations;
   std::string line;
@@ -136,6 +136,12 @@ std::vector<Operation> ContentOperations(const std::filesystem::path& pdf, const
     }
     if (line == "endstream") {
       break;
+    }
+    // Array brackets (as in a dash pattern) only group operands.
+    for (char& c : line) {
+      if (c == '[' || c == ']') {
+        c = ' ';
+      }
     }
     std::istringstream tokens(line);
     Operation operation;
@@ -157,7 +163,7 @@ std::vector<Operation> ContentOperations(const std::filesystem::path& pdf, const
 }
 
 std::string ToolOutput(const std::string& tool, const std::filesystem::path& pdf) {
-  return Run(tool + " " + Quote(pdf) + " 2>&1");
+  return Shell(tool + " " + Quote(pdf) + " 2>&1");
 }
 
 std::string Cp1251(const std::string& utf8) {

@@ -16,8 +16,11 @@ bool ToolAvailable(const std::string& name);
 // The first of the named programs that is missing, or an empty string.
 std::string MissingTool(const std::vector<std::string>& names);
 
+// A path quoted for the shell.
+std::string Quote(const std::filesystem::path& path);
+
 // Runs a shell command and returns its standard output; exit status in *status.
-std::string Run(const std::string& command, int* status = nullptr);
+std::string Shell(const std::string& command, int* status = nullptr);
 
 // A private temporary folder removed with everything in it at destruction.
 class TempDir {
