@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qpdf poppler-utils
+  qpdf poppler-utils jq
   xvfb xauth xdotool x11-utils xdg-utils
   locales
 )
