@@ -10,7 +10,6 @@ namespace kzx::test {
 namespace {
 
 constexpr double RowPt = 15.0;
-constexpr double TableWidthPt = A4WidthPt - 2.0 * Pt(10.0);
 
 class ZoneTable : public ReportFixture {
  protected:
