@@ -1,0 +1,53 @@
+// Program entry of the desktop program: one job per start, then it ends.
+
+#include <clocale>
+#include <exception>
+#include <string>
+
+#include <QApplication>
+
+#include "LogoFrm.h"
+#include "MessageBox.h"
+#include "ReportValidator.h"
+#include "TextTable.h"
+#include "WorkerFrm.h"
+
+namespace {
+
+// The interface steps of the job as this program runs them.
+kzx::TWorkerSteps ProgramSteps(const std::string& title) {
+  kzx::TWorkerSteps steps;
+  steps.ValidateReport = [](const std::string& path) { return kzx::ValidateReportFile(path); };
+  steps.ComposeReport = [](kzx::TDevice&) {};
+  steps.ShowMessage = [title](const std::string& text) {
+    kzx::ShowMessageBox(title, text, kzx::InterfaceTexts().GetTextOrDefault("OK"));
+  };
+  return steps;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Taken before the toolkit removes the options it knows from the list.
+  const std::string firstArgument = kzx::FirstArgument(argc, argv);
+  const std::string title = kzx::ApplicationTitle(argc > 0 ? argv[0] : "");
+
+  QApplication application(argc, argv);
+  // The toolkit takes the numeric format from the environment; formatting that
+  // wants the user's separators asks for it explicitly.
+  std::setlocale(LC_NUMERIC, "C");
+  // The job's end handler ends the program; closing a message box must not.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  try {
+    kzx::TWorkerFrm workerFrm(firstArgument, ProgramSteps(title));
+    const kzx::TLogoFrm logoFrm;
+    workerFrm.show();
+    QApplication::exec();
+  } catch (const std::exception& error) {
+    kzx::ShowMessageBox(title, error.what(), kzx::InterfaceTexts().GetTextOrDefault("OK"));
+  } catch (...) {
+    kzx::ShowMessageBox(title, "", kzx::InterfaceTexts().GetTextOrDefault("OK"));
+  }
+  return 0;
+}
