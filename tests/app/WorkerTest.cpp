@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "IndicatorSim.h"
 #include "InterfaceThread.h"
 #include "JobOutcome.h"
 #include "QtTestSupport.h"
@@ -31,9 +33,10 @@ struct StepLog {
 };
 
 // Runs one job to its end handler with steps that record what they were asked.
-// `validate` stands for the seal check: a verdict, or an exception to throw.
-template <typename Validate>
-StepLog RunJob(const std::string& firstArgument, Validate validate) {
+// `validate` stands for the seal check (a verdict, or an exception to throw),
+// `compose` for the report job.
+template <typename Validate, typename Compose = void (*)()>
+StepLog RunJob(const std::string& firstArgument, Validate validate, Compose compose = [] {}) {
   StepLog log;
   TInterfaceQueue queue;
   TWorkerSteps steps;
@@ -45,6 +48,7 @@ StepLog RunJob(const std::string& firstArgument, Validate validate) {
   steps.ComposeReport = [&](TDevice&) {
     log.Check();
     ++log.composed;
+    compose();
   };
   steps.ShowMessage = [&](const std::string& text) {
     log.Check();
@@ -59,35 +63,64 @@ StepLog RunJob(const std::string& firstArgument, Validate validate) {
     EXPECT_TRUE(RunLoopUntil([&] { return log.endHandlerRuns > 0; }));
   }
   QApplication::processEvents();
+  EXPECT_TRUE(sim::WaitUntilReleased(std::chrono::seconds(5)));
   EXPECT_EQ(log.endHandlerRuns, 1);
   EXPECT_TRUE(log.allOnInterfaceThread);
   return log;
 }
 
+bool DeviceWasLookedFor() {
+  const std::vector<sim::TrafficEvent> traffic = sim::Traffic();
+  return std::any_of(traffic.begin(), traffic.end(),
+                     [](const sim::TrafficEvent& e) { return e.What == sim::TrafficEvent::Kind::Enumerate; });
+}
+
 TEST(Worker, ValidReportArgumentShowsTheValidMessage) {
+  sim::LoadScenario("");
   const StepLog log = RunJob("/reports/ab12-07.pdf", [] { return true; });
   EXPECT_EQ(log.validated, std::vector<std::string>{"/reports/ab12-07.pdf"});
   EXPECT_EQ(log.messages, std::vector<std::string>{OutcomeMessage(JobOutcome::ReportValid)});
   EXPECT_EQ(log.messages.front(), "Валидация пройдена успешно!");
   EXPECT_EQ(log.messagesAtEnd, 1u);
   EXPECT_EQ(log.composed, 0);
+  // With a path the indicator is left alone, even though one is plugged in.
+  EXPECT_FALSE(DeviceWasLookedFor());
 }
 
 TEST(Worker, InvalidReportArgumentShowsTheInvalidMessage) {
+  sim::LoadScenario("");
   const StepLog log = RunJob("report with blanks.PDF", [] { return false; });
   EXPECT_EQ(log.validated, std::vector<std::string>{"report with blanks.PDF"});
   EXPECT_EQ(log.messages, std::vector<std::string>{"Ошибка валидации отчета!"});
 }
 
-// No indicator is attached where the tests run, so the device search ends at once.
-TEST(Worker, WithoutArgumentNoReportIsValidatedAndTheDeviceIsLookedFor) {
+TEST(Worker, WithoutArgumentAndWithoutIndicatorTellsToPlugItIn) {
+  sim::LoadScenario("devices 0");
   const StepLog log = RunJob("", [] { return true; });
   EXPECT_TRUE(log.validated.empty());
+  EXPECT_TRUE(DeviceWasLookedFor());
   EXPECT_EQ(log.messages, std::vector<std::string>{OutcomeMessage(JobOutcome::NoDevice)});
   EXPECT_EQ(log.composed, 0);
 }
 
+TEST(Worker, StartedRunIsHandedToTheReportJobAndNoMessageFollows) {
+  sim::LoadScenario("");
+  const StepLog log = RunJob("", [] { return true; });
+  EXPECT_TRUE(log.validated.empty());
+  EXPECT_EQ(log.composed, 1);
+  EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(Worker, ReportJobThatFailsIsExplained) {
+  sim::LoadScenario("");
+  const StepLog log = RunJob("", [] { return true; }, [] { throw std::runtime_error("cannot create: /ro/ab12-07.pdf"); });
+  EXPECT_EQ(log.composed, 1);
+  EXPECT_EQ(log.messages,
+            std::vector<std::string>{"Отчет не создан из-за ошибки.\ncannot create: /ro/ab12-07.pdf"});
+}
+
 TEST(Worker, UnreadableReportIsExplainedInsteadOfEndingSilently) {
+  sim::LoadScenario("");
   const StepLog log = RunJob("/no/such/report.pdf", []() -> bool {
     throw std::runtime_error("cannot open: No such file or directory");
   });
@@ -98,6 +131,7 @@ TEST(Worker, UnreadableReportIsExplainedInsteadOfEndingSilently) {
 }
 
 TEST(Worker, FailureWithoutAReasonStillNamesTheReport) {
+  sim::LoadScenario("");
   const StepLog log = RunJob("r.pdf", []() -> bool { throw 42; });
   EXPECT_EQ(log.messages, std::vector<std::string>{"Не удалось открыть отчет: r.pdf"});
 }
