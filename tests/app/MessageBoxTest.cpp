@@ -29,6 +29,8 @@ TEST(MessageBox, OneOkButtonUnderTheCaptionAndPlainTextThatCanBeCopied) {
     format = box->textFormat();
     buttons = static_cast<int>(box->buttons().size());
     buttonText = box->buttons().front()->text();
+    // Shortcuts work in the active window only.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     copied = QGuiApplication::clipboard()->text();
     QTest::keyClick(box, Qt::Key_Return);
