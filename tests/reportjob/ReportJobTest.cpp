@@ -1,0 +1,218 @@
+// The sealed report built from device records, checked with qpdf, pdfinfo,
+// pdfimages and pdftotext and with the uncompressed content stream.
+
+#include <locale.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "PdfTools.h"
+#include "ReportJob.h"
+#include "ReportRecords.h"
+#include "ReportValidator.h"
+#include "TextTable.h"
+
+namespace kzx::test {
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::system_clock;
+
+constexpr std::time_t LastReading = 1797239100;
+// 2027-01-15 08:00:00 UTC.
+constexpr long CreationSeconds = 1800000000;
+
+ReportJobOptions Fixed(const std::string& locale = "C", long creation = CreationSeconds) {
+  ReportJobOptions options;
+  options.Format.LocaleName = locale;
+  options.Format.Now = [] { return LastReading; };
+  options.Clock = [creation] { return system_clock::time_point(seconds(creation)); };
+  return options;
+}
+
+SealedReport Build(RunRecords& run, const ReportJobOptions& options = Fixed()) {
+  return BuildSealedReport(run.Info, run.Settings, run.Counters, InterfaceTexts(), options);
+}
+
+std::string Text(const std::vector<std::uint8_t>& image) { return std::string(image.begin(), image.end()); }
+
+// Every byte of the creation date's digits and of the seal's digits replaced,
+// so that two reports of the same run compare equal.
+std::string WithoutDateAndSeal(std::string pdf) {
+  for (const std::string key : {"/CreationDate (D:", "/Zidoriro ("}) {
+    const std::size_t at = pdf.find(key);
+    if (at == std::string::npos) continue;
+    for (std::size_t i = at + key.size(); i < pdf.size() && pdf[i] != ')'; ++i) pdf[i] = '#';
+  }
+  return pdf;
+}
+
+bool LocaleInstalled(const std::string& name) {
+  locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+  if (locale == nullptr) return false;
+  ::freelocale(locale);
+  return true;
+}
+
+class ReportJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string missing = MissingTool({"qpdf", "pdfinfo", "pdftotext", "pdfimages"});
+    if (!missing.empty()) GTEST_SKIP() << missing << " is not installed";
+    if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    if (oldTz_) {
+      ::setenv("TZ", oldTz_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+
+  TempDir dir_;
+
+ private:
+  std::optional<std::string> oldTz_;
+};
+
+TEST_F(ReportJob, FileIsSealedWithTitleProducerLogoAndCreationDate) {
+  RunRecords run = ViolatedRun();
+  const SealedReport report = Build(run);
+  EXPECT_EQ(report.ReportNumber, "ab1d-07");
+  EXPECT_EQ(report.FileName, "ab1d-07");
+  EXPECT_TRUE(ValidateReportImage(report.Image));
+
+  const auto file = dir_.Write("report.pdf", report.Image);
+  int status = -1;
+  Shell("qpdf --check " + Quote(file) + " >/dev/null 2>&1", &status);
+  EXPECT_EQ(status, 0);
+
+  const std::string info = ToolOutput("pdfinfo", file);
+  EXPECT_EQ(InfoField(info, "Title"), "ab1d-07");
+  EXPECT_EQ(InfoField(info, "Producer"), "Kelvarion-ZX v.1.0.129");
+  EXPECT_EQ(InfoField(info, "Keywords"), "");
+  EXPECT_EQ(InfoField(info, "Pages"), "1");
+  EXPECT_EQ(InfoField(info, "Page size"), "595.276 x 841.89 pts (A4)");
+
+  const std::string raw = Text(report.Image);
+  EXPECT_NE(raw.find("/CreationDate (D:20270115080000)"), std::string::npos);
+  EXPECT_NE(raw.find("/Zidoriro ("), std::string::npos);
+  EXPECT_EQ(raw.find("/Keywords"), std::string::npos);
+
+  const std::string images = ToolOutput("pdfimages -list", file);
+  EXPECT_NE(images.find("   90    93  rgb     3   8"), std::string::npos) << images;
+}
+
+TEST_F(ReportJob, TitleIsTheReportNumberInAnyScript) {
+  struct Case {
+    std::array<std::uint8_t, 4> Serial;
+    const char* Title;
+  };
+  const Case cases[] = {
+      {{'A', 'B', '1', 'D'}, "ab1d-07"},
+      // Windows-1251 capitals А, Б and Д around a digit.
+      {{0xC0, 0xC1, '1', 0xC4}, "АБ1Д-07"},
+      // Characters that PDF strings escape.
+      {{'(', ')', '\\', '%'}, "()\\%-07"},
+      // ё, then ASCII.
+      {{0xB8, 'z', 'Z', '0'}, "ёzz0-07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title);
+    RunRecords run = ViolatedRun();
+    run.Info.SetSerialNumber(c.Serial);
+    const SealedReport report = Build(run);
+    EXPECT_EQ(report.ReportNumber, c.Title);
+    EXPECT_TRUE(ValidateReportImage(report.Image));
+    const auto file = dir_.Write("title.pdf", report.Image);
+    EXPECT_EQ(InfoField(ToolOutput("pdfinfo", file), "Title"), c.Title);
+    int status = -1;
+    Shell("qpdf --check " + Quote(file) + " >/dev/null 2>&1", &status);
+    EXPECT_EQ(status, 0);
+  }
+}
+
+TEST_F(ReportJob, StatusBoxAndRunStateFollowTheVerdictOfTheZones) {
+  struct Case {
+    const char* Name;
+    RunRecords Run;
+    std::array<double, 3> Fill;
+    std::uint8_t RunStateAfter;
+  };
+  RunRecords violatedButReportedClean = ViolatedRun();
+  violatedButReportedClean.Info.SetRunState(1);
+  RunRecords reportedViolated = CleanRun();
+  reportedViolated.Info.SetRunState(DeviceInfo::ViolatedRunState);
+  Case cases[] = {
+      {"clean", CleanRun(), LightGreen, 1},
+      {"violated", ViolatedRun(), LightRed, 3},
+      {"zone violated, device content", violatedButReportedClean, LightRed, 3},
+      {"device violated, zones within limits", reportedViolated, LightRed, 3},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const SealedReport report = Build(c.Run);
+    EXPECT_EQ(c.Run.Info.RunState(), c.RunStateAfter);
+    const auto file = dir_.Write("status.pdf", report.Image);
+    const auto fills = FillColours(ContentOperations(file, dir_.Path()));
+    EXPECT_TRUE(HasColour(fills, c.Fill));
+    EXPECT_FALSE(HasColour(fills, c.Fill == LightGreen ? LightRed : LightGreen));
+    const std::string text = Shell("pdftotext -enc UTF-8 " + Quote(file) + " -");
+    EXPECT_EQ(text.find("Время нарушения:") != std::string::npos, c.RunStateAfter == 3);
+  }
+}
+
+TEST_F(ReportJob, SameRunGivesTheSameBytesUpToTheCreationDate) {
+  RunRecords first = ViolatedRun();
+  RunRecords second = ViolatedRun();
+  RunRecords later = ViolatedRun();
+  const SealedReport a = Build(first);
+  const SealedReport b = Build(second);
+  const SealedReport c = Build(later, Fixed("C", CreationSeconds + 3600));
+  EXPECT_EQ(a.Image, b.Image);
+  ASSERT_EQ(a.Image.size(), c.Image.size());
+  EXPECT_NE(a.Image, c.Image);
+  EXPECT_EQ(WithoutDateAndSeal(Text(a.Image)), WithoutDateAndSeal(Text(c.Image)));
+  EXPECT_TRUE(ValidateReportImage(c.Image));
+}
+
+TEST_F(ReportJob, NumbersTakeTheDecimalSeparatorOfTheLocale) {
+  struct Case {
+    const char* Locale;
+    const char* Temperature;
+    const char* Elapsed;
+    const char* Date;
+  };
+  const Case cases[] = {
+      {"ru_RU.UTF-8", "+45,0", "24,00", "13.12.2026"},
+      {"en_US.UTF-8", "+45.0", "24.00", "12/13/2026"},
+      {"C", "+45.0", "24.00", "12/13/26"},
+  };
+  for (const Case& c : cases) {
+    if (!LocaleInstalled(c.Locale)) GTEST_SKIP() << "locale " << c.Locale << " is not installed";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    RunRecords run = ViolatedRun();
+    const SealedReport report = Build(run, Fixed(c.Locale));
+    const auto file = dir_.Write("locale.pdf", report.Image);
+    const auto words = BboxWords(file);
+    FindWord(words, c.Temperature);
+    FindWord(words, c.Elapsed);
+    FindWord(words, c.Date);
+    // Integers, the report number and the producer carry no separator.
+    FindWord(words, "ab1d-07");
+    EXPECT_EQ(InfoField(ToolOutput("pdfinfo", file), "Producer"), "Kelvarion-ZX v.1.0.129");
+  }
+}
+
+}  // namespace
+}  // namespace kzx::test
