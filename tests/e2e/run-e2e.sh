@@ -101,9 +101,15 @@ fi
 
 box=$(wait_for_window "kelvarion-zx" 30) || fail "no message box; program output: $(cat "${work}/program.log")"
 timeout 5 xdotool windowfocus --sync "${box}" || fail "cannot focus the message box"
-xdotool key --clearmodifiers ctrl+c
-sleep 0.2
-copied="$(timeout 5 "${probe}" clipboard 2>/dev/null)" || fail "cannot read the clipboard"
+# The box may take a moment to become the active window that its Ctrl+C
+# shortcut needs, more so in a sanitizer build: ask again until it answers.
+copied=""
+for _ in $(seq 25); do
+  xdotool key --clearmodifiers ctrl+c
+  sleep 0.2
+  copied="$(timeout 5 "${probe}" clipboard 2>/dev/null)" || fail "cannot read the clipboard"
+  [ -n "${copied}" ] && break
+done
 # The copy reads: rule, caption, rule, text, rule, button, rule.
 text="$(printf '%s\n' "${copied}" | awk -v rule="${rule}" '$0 == rule { n++; next } n == 2')"
 if [ -n "${outcome_text}" ]; then
