@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "PdfTools.h"
@@ -211,6 +212,29 @@ TEST_F(ReportJob, NumbersTakeTheDecimalSeparatorOfTheLocale) {
     // Integers, the report number and the producer carry no separator.
     FindWord(words, "ab1d-07");
     EXPECT_EQ(InfoField(ToolOutput("pdfinfo", file), "Producer"), "Kelvarion-ZX v.1.0.129");
+  }
+}
+
+
+// Records of random bytes, as a broken or foreign device might send: every
+// report is still a well-formed, sealed PDF file.
+TEST_F(ReportJob, RandomRecordsGiveWellFormedSealedFiles) {
+  std::mt19937 generator(20261214);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE(i);
+    RunRecords run;
+    for (auto& b : run.Info.Bytes) b = static_cast<std::uint8_t>(byte(generator));
+    for (auto& b : run.Settings.Bytes) b = static_cast<std::uint8_t>(byte(generator));
+    for (auto& b : run.Counters.Bytes) b = static_cast<std::uint8_t>(byte(generator));
+    // Every fourth set keeps a zone count the table can hold.
+    if (i % 4 == 0) run.Settings.SetZoneCount(static_cast<std::uint8_t>(i % 9));
+    const SealedReport report = Build(run);
+    EXPECT_TRUE(ValidateReportImage(report.Image));
+    const auto file = dir_.Write("random.pdf", report.Image);
+    int status = -1;
+    const std::string check = Shell("qpdf --check " + Quote(file) + " 2>&1", &status);
+    EXPECT_EQ(status, 0) << check;
   }
 }
 
