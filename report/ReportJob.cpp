@@ -124,6 +124,12 @@ SealedReport BuildSealedReport(DeviceInfo& info, const DeviceSettings& settings,
   {
     TpdfReport report(ResourceBytes(ResourceId::RegularFont), ResourceBytes(ResourceId::BoldFont),
                       ResourceBytes(ResourceId::ItalicFont));
+    // The faces are the program's own, so they fail to load only when the
+    // system does (no room for the loader's temporary files); a report without
+    // its text must not be saved as if it were complete.
+    if (report.RegularFontName == nullptr || report.BoldFontName == nullptr || report.ItalicFontName == nullptr) {
+      throw ReportJobError("the report's fonts could not be loaded");
+    }
     if (options.Clock) report.Clock = options.Clock;
     {
       const RgbImage logo = options.Logo ? *options.Logo : LogoImage();

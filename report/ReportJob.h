@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,20 @@ struct SealedReport {
   std::string FileName;             // UTF-8, safe as a file name, without extension
 };
 
+// The report job could not compose the report; what() says why.
+class ReportJobError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The producer entry of every report: the program's name and version.
 std::string ReportProducer();
 
 // Composes, draws, serialises and seals the report of one run. The zone
 // evaluation may set RunState of `info` to 3; nothing else in `info` changes.
 // Numbers are formatted in the locale of options.Format; the page is drawn
-// independently of any locale.
+// independently of any locale. Throws ReportJobError when the document's faces
+// cannot be loaded.
 SealedReport BuildSealedReport(DeviceInfo& info, const DeviceSettings& settings, const ZoneCounters& counters,
                                const TextTable& texts, const ReportJobOptions& options = {});
 

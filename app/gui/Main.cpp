@@ -8,17 +8,19 @@
 
 #include "LogoFrm.h"
 #include "MessageBox.h"
+#include "ReportStep.h"
 #include "ReportValidator.h"
 #include "TextTable.h"
 #include "WorkerFrm.h"
 
 namespace {
 
-// The interface steps of the job as this program runs them.
-kzx::TWorkerSteps ProgramSteps(const std::string& title) {
+// The interface steps of the job as this program runs them. The report job
+// uses the logo holder, which exists once the message loop runs.
+kzx::TWorkerSteps ProgramSteps(const std::string& title, kzx::TLogoFrm* const& logoFrm) {
   kzx::TWorkerSteps steps;
   steps.ValidateReport = [](const std::string& path) { return kzx::ValidateReportFile(path); };
-  steps.ComposeReport = [](kzx::TDevice&) {};
+  steps.ComposeReport = [&logoFrm](kzx::TDevice& device) { kzx::ComposeReport(device, *logoFrm); };
   steps.ShowMessage = [title](const std::string& text) {
     kzx::ShowMessageBox(title, text, kzx::InterfaceTexts().GetTextOrDefault("OK"));
   };
@@ -40,8 +42,10 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   try {
-    kzx::TWorkerFrm workerFrm(firstArgument, ProgramSteps(title));
-    const kzx::TLogoFrm logoFrm;
+    kzx::TLogoFrm* logoHolder = nullptr;
+    kzx::TWorkerFrm workerFrm(firstArgument, ProgramSteps(title, logoHolder));
+    kzx::TLogoFrm logoFrm;
+    logoHolder = &logoFrm;
     workerFrm.show();
     QApplication::exec();
   } catch (const std::exception& error) {
