@@ -26,8 +26,9 @@ set -euo pipefail
 case_name="$1" program="$2" cli="$3" probe="$4" preload="$5"
 
 work="$(mktemp -d)"
-xvfb_pid="" program_pid=""
+xvfb_pid="" program_pid="" watcher_pid=""
 cleanup() {
+  if [ -n "${watcher_pid}" ] && kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
   if [ -n "${program_pid}" ] && kill -0 "${program_pid}" 2>/dev/null; then kill -9 "${program_pid}" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid}" ]; then kill "${xvfb_pid}" 2>/dev/null || true; wait "${xvfb_pid}" 2>/dev/null || true; fi
   chmod -R u+w "${work}" 2>/dev/null || true
@@ -111,6 +112,13 @@ case "${case_name}" in
   readonly) target="${folder}/demo-07.pdf" reason="Permission denied" ;;
 esac
 
+# The busy window is watched over one connection opened before the program
+# starts: a client connecting to the X server while the program connects can
+# make the program's own connection fail.
+xdotool search --sync --onlyvisible --name "^Kelvarion-ZX\$" >"${work}/busy" 2>/dev/null &
+watcher_pid=$!
+sleep 0.3
+
 (
   cd "${folder}"
   exec env HOME="${folder}" PATH="${work}/bin:${PATH}" LD_PRELOAD="${preload}" "${program}" \
@@ -119,8 +127,15 @@ esac
 program_pid=$!
 started=$(now_ms)
 
-wait_for_window "Kelvarion-ZX" 20 >/dev/null || fail "no busy window; program output: $(cat "${work}/program.log")"
-echo "busy window visible after $(( $(now_ms) - started )) ms"
+for _ in $(seq 400); do
+  kill -0 "${watcher_pid}" 2>/dev/null || break
+  kill -0 "${program_pid}" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
+wait "${watcher_pid}" 2>/dev/null || true
+[ -s "${work}/busy" ] || fail "no busy window; program output: $(cat "${work}/program.log")"
+echo "busy window visible within $(( $(now_ms) - started )) ms"
 dialog=$(wait_for_window "Save As" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
 echo "save dialog visible after $(( $(now_ms) - started )) ms"
 timeout 5 xdotool windowfocus --sync "${dialog}" || fail "cannot focus the save dialog"
