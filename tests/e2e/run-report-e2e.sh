@@ -208,6 +208,13 @@ case "${case_name}" in
     printf '%s\n' "${info}" | grep -qx "Producer: *Kelvarion-ZX v.1.0.129" || fail "producer: ${info}"
     ! printf '%s\n' "${info}" | grep -q "^Keywords:" || fail "keywords: ${info}"
     grep -qa "/Zidoriro (" "${report}" || fail "no seal entry"
+    # The command-line program writes the same bytes, up to the creation date
+    # and the seal over it.
+    mkdir "${work}/cli"
+    env LD_PRELOAD="${preload}" "${cli}" report -o "${work}/cli/" >/dev/null || fail "the command-line report failed"
+    mask() { perl -0777 -pe 's{(/CreationDate \(D:)[0-9]+}{$1}; s{(/Zidoriro \()[0-9A-F]+}{$1}' "$1"; }
+    cmp -s <(mask "${report}") <(mask "${work}/cli/demo-07.pdf") ||
+      fail "the desktop program and the command-line program wrote different reports"
     # Up to 2 s for the stand-in viewer to record its argument.
     for _ in $(seq 40); do [ -s "${work}/opened" ] && break; sleep 0.05; done
     [ "$(cat "${work}/opened" 2>/dev/null)" = "file://${report}" ] ||
