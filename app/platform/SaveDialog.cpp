@@ -25,6 +25,9 @@ bool TSaveDialog::Execute() {
   // The toolkit's own dialog behaves the same on every desktop: it adds the
   // default extension and honours the letter-case rule of the filter.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The chosen name is replaced without a further question; the report is
+  // written beside it first, so the old file stays whole until the new one is.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setDefaultSuffix(QString::fromStdString(defaultExt_));
   dialog.selectFile(QString::fromStdString(fileName_));

@@ -13,44 +13,19 @@ set -euo pipefail
 case_name="$1" program="$2" probe="$3" sample_tool="$4" preload="$5"
 
 work="$(mktemp -d)"
-xvfb_pid="" program_pid=""
+xvfb_pid="" program_pid="" watcher_pid=""
 cleanup() {
+  if [ -n "${watcher_pid}" ] && kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
   if [ -n "${program_pid}" ] && kill -0 "${program_pid}" 2>/dev/null; then kill -9 "${program_pid}" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid}" ]; then kill "${xvfb_pid}" 2>/dev/null || true; wait "${xvfb_pid}" 2>/dev/null || true; fi
   rm -rf "${work}"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/e2e-lib.sh"
 
-fail() { echo "FAIL (${case_name}): $*" >&2; exit 1; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# The "retro" root weave makes any pixel a window paints stand out.
+start_xvfb -retro
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3. The
-# "retro" root weave makes any pixel a window paints stand out.
-Xvfb -displayfd 3 -retro -screen 0 1024x768x24 -nolisten tcp 3>"${work}/display" 2>"${work}/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "${work}/display" ] && break; sleep 0.1; done
-[ -s "${work}/display" ] || fail "Xvfb did not start: $(cat "${work}/xvfb.log")"
-export DISPLAY=":$(head -n1 "${work}/display")"
-export XDG_RUNTIME_DIR="${work}/runtime"
-mkdir -m 0700 "${XDG_RUNTIME_DIR}"
-unset QT_QPA_PLATFORM
-
-# The id of the visible window whose name is exactly $1 (xdotool matches
-# without regard to case, and the busy window and the box differ only in it),
-# waiting up to $2 seconds.
-wait_for_window() {
-  local name="$1" deadline=$(( $(now_ms) + $2 * 1000 )) id
-  while [ "$(now_ms)" -lt "${deadline}" ]; do
-    for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-      if [ "$(xdotool getwindowname "${id}" 2>/dev/null)" = "${name}" ]; then echo "${id}"; return 0; fi
-    done
-    kill -0 "${program_pid}" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
-
-rule="---------------------------"
 outcome_text=""
 first_line=""
 scenario=""
@@ -83,12 +58,7 @@ if [ -n "${scenario}" ]; then
 fi
 [ "${screenshot}" = 1 ] && "${probe}" grab "${work}/before.png"
 
-started=$(now_ms)
-env "${sim_env[@]}" LD_PRELOAD="${preload}" "${program}" "${args[@]}" </dev/null >"${work}/program.log" 2>&1 &
-program_pid=$!
-
-busy=$(wait_for_window "Kelvarion-ZX" 20) || fail "no busy window; program output: $(cat "${work}/program.log")"
-echo "busy window visible after $(( $(now_ms) - started )) ms"
+start_program_and_wait_for_busy_window env "${sim_env[@]}" LD_PRELOAD="${preload}" "${program}" "${args[@]}"
 
 if [ "${screenshot}" = 1 ]; then
   eval "$(xdotool getwindowgeometry --shell "${busy}")"
@@ -99,39 +69,18 @@ if [ "${screenshot}" = 1 ]; then
     fail "the busy window does not look as it should"
 fi
 
-box=$(wait_for_window "kelvarion-zx" 30) || fail "no message box; program output: $(cat "${work}/program.log")"
-timeout 5 xdotool windowfocus --sync "${box}" || fail "cannot focus the message box"
-# The box may take a moment to become the active window that its Ctrl+C
-# shortcut needs, more so in a sanitizer build: ask again until it answers.
-copied=""
-for _ in $(seq 25); do
-  xdotool key --clearmodifiers ctrl+c
-  sleep 0.2
-  copied="$(timeout 5 "${probe}" clipboard 2>/dev/null)" || fail "cannot read the clipboard"
-  [ -n "${copied}" ] && break
-done
-# The copy reads: rule, caption, rule, text, rule, button, rule.
-text="$(printf '%s\n' "${copied}" | awk -v rule="${rule}" '$0 == rule { n++; next } n == 2')"
+read_message_box "${probe}"
 if [ -n "${outcome_text}" ]; then
-  expected="$(printf '%s\n%s\n%s\n%s\n%s\n%s\n%s' "${rule}" "kelvarion-zx" "${rule}" "${outcome_text}" "${rule}" "OK" "${rule}")"
-  [ "${copied}" = "${expected}" ] || fail "box reads [${copied}], expected [${expected}]"
+  [ "${box_caption}" = "kelvarion-zx" ] || fail "box caption [${box_caption}]"
+  [ "${box_text}" = "${outcome_text}" ] || fail "box text [${box_text}], expected [${outcome_text}]"
+  [ "${box_button}" = "OK" ] || fail "box button [${box_button}]"
 else
-  [ "$(printf '%s\n' "${text}" | head -n1)" = "${first_line}" ] || fail "box text [${text}], expected a first line [${first_line}]"
-  [ "$(printf '%s\n' "${text}" | wc -l)" -ge 2 ] || fail "box text [${text}] gives no reason"
+  [ "$(printf '%s\n' "${box_text}" | head -n1)" = "${first_line}" ] || fail "box text [${box_text}], expected a first line [${first_line}]"
+  [ "$(printf '%s\n' "${box_text}" | wc -l)" -ge 2 ] || fail "box text [${box_text}] gives no reason"
 fi
-echo "box text: ${text}"
 
 closed=$(now_ms)
 xdotool key --clearmodifiers Return
-status=""
-for _ in $(seq 200); do
-  if ! kill -0 "${program_pid}" 2>/dev/null; then
-    set +e; wait "${program_pid}"; status=$?; set -e
-    break
-  fi
-  sleep 0.05
-done
-[ -n "${status}" ] || fail "program still running 10 s after the box was closed"
-program_pid=""
+wait_for_end
 echo "program ended $(( $(now_ms) - closed )) ms after Return with status ${status}"
 [ "${status}" = 0 ] || fail "exit status ${status}; program output: $(cat "${work}/program.log")"

@@ -12,8 +12,8 @@
 #   save      accepts the preset name: demo-07.pdf appears in the folder,
 #             sealed and well formed, is opened, no message box, exit 0
 #   cancel    cancels: nothing written, nothing opened, exit 0
-#   replace   accepts the preset name over an existing demo-07.pdf and confirms
-#             the toolkit's question: the file is replaced and opened
+#   replace   accepts the preset name over an existing demo-07.pdf: the file
+#             is replaced without a further question and opened
 #   fail      types a name inside the existing file demo-07.pdf, which no one
 #             can create: a message box names the file and the reason, the
 #             file is intact, nothing is opened
@@ -36,18 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL (${case_name}): $*" >&2; exit 1; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+source "$(dirname "$0")/e2e-lib.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"${work}/display" 2>"${work}/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "${work}/display" ] && break; sleep 0.1; done
-[ -s "${work}/display" ] || fail "Xvfb did not start: $(cat "${work}/xvfb.log")"
-export DISPLAY=":$(head -n1 "${work}/display")"
-export XDG_RUNTIME_DIR="${work}/runtime"
-mkdir -m 0700 "${XDG_RUNTIME_DIR}"
-# The toolkit's own dialog on the X display, whatever desktop the test runs on.
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+start_xvfb
 
 folder="${work}/home"
 mkdir -p "${folder}" "${work}/bin"
@@ -56,44 +47,6 @@ cat >"${work}/bin/xdg-open" <<EOF
 printf '%s\n' "\$@" >>"${work}/opened"
 EOF
 chmod +x "${work}/bin/xdg-open"
-
-# Visible windows named exactly $1 (xdotool matches without regard to case).
-windows_named() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    if [ "$(xdotool getwindowname "${id}" 2>/dev/null)" = "$1" ]; then echo "${id}"; fi
-  done
-}
-
-# The id of a visible window named exactly $1, waiting up to $2 seconds while
-# the program runs; with $3, the window must be the $3rd of that name.
-wait_for_window() {
-  local name="$1" deadline=$(( $(now_ms) + $2 * 1000 )) count="${3:-1}" ids
-  while [ "$(now_ms)" -lt "${deadline}" ]; do
-    ids="$(windows_named "${name}")"
-    if [ -n "${ids}" ] && [ "$(printf '%s\n' "${ids}" | wc -l)" -ge "${count}" ]; then
-      printf '%s\n' "${ids}" | tail -n1
-      return 0
-    fi
-    kill -0 "${program_pid}" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
-
-# Waits up to 10 s for the program to end; its exit status in ${status}.
-wait_for_end() {
-  status=""
-  for _ in $(seq 200); do
-    if ! kill -0 "${program_pid}" 2>/dev/null; then
-      set +e; wait "${program_pid}"; status=$?; set -e
-      program_pid=""
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "program still running 10 s after the last key"
-}
 
 old_text="the report saved before"
 case "${case_name}" in
@@ -112,30 +65,9 @@ case "${case_name}" in
   readonly) target="${folder}/demo-07.pdf" reason="Permission denied" ;;
 esac
 
-# The busy window is watched over one connection opened before the program
-# starts: a client connecting to the X server while the program connects can
-# make the program's own connection fail.
-xdotool search --sync --onlyvisible --name "^Kelvarion-ZX\$" >"${work}/busy" 2>/dev/null &
-watcher_pid=$!
-sleep 0.3
-
-(
-  cd "${folder}"
-  exec env HOME="${folder}" PATH="${work}/bin:${PATH}" LD_PRELOAD="${preload}" "${program}" \
-    </dev/null >"${work}/program.log" 2>&1
-) &
-program_pid=$!
 started=$(now_ms)
-
-for _ in $(seq 400); do
-  kill -0 "${watcher_pid}" 2>/dev/null || break
-  kill -0 "${program_pid}" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
-wait "${watcher_pid}" 2>/dev/null || true
-[ -s "${work}/busy" ] || fail "no busy window; program output: $(cat "${work}/program.log")"
-echo "busy window visible within $(( $(now_ms) - started )) ms"
+start_program_and_wait_for_busy_window \
+  env -C "${folder}" HOME="${folder}" PATH="${work}/bin:${PATH}" LD_PRELOAD="${preload}" "${program}"
 dialog=$(wait_for_window "Save As" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
 echo "save dialog visible after $(( $(now_ms) - started )) ms"
 timeout 5 xdotool windowfocus --sync "${dialog}" || fail "cannot focus the save dialog"
@@ -152,30 +84,11 @@ case "${case_name}" in
   *) xdotool key --clearmodifiers Return ;;
 esac
 
-if [ "${case_name}" = replace ] || [ "${case_name}" = readonly ]; then
-  question=$(wait_for_window "Save As" 10 2) || fail "no question about the existing file"
-  timeout 5 xdotool windowfocus --sync "${question}" || fail "cannot focus the question"
-  sleep 0.2
-  xdotool key --clearmodifiers y
-fi
-
 if [ "${case_name}" = fail ] || [ "${case_name}" = readonly ]; then
-  box=$(wait_for_window "kelvarion-zx" 30) || fail "no message box; program output: $(cat "${work}/program.log")"
-  timeout 5 xdotool windowfocus --sync "${box}" || fail "cannot focus the message box"
-  copied=""
-  for _ in $(seq 25); do
-    xdotool key --clearmodifiers ctrl+c
-    sleep 0.2
-    copied="$(timeout 5 "${probe}" clipboard 2>/dev/null)" || fail "cannot read the clipboard"
-    [ -n "${copied}" ] && break
-  done
-  rule="---------------------------"
-  caption="$(printf '%s\n' "${copied}" | awk -v rule="${rule}" '$0 == rule { n++; next } n == 1')"
-  text="$(printf '%s\n' "${copied}" | awk -v rule="${rule}" '$0 == rule { n++; next } n == 2')"
-  echo "box text: ${text}"
-  [ "${caption}" = "kelvarion-zx" ] || fail "box caption [${caption}]"
-  [ "$(printf '%s\n' "${text}" | head -n1)" = "Отчет не создан из-за ошибки." ] || fail "box text [${text}]"
-  printf '%s\n' "${text}" | grep -qxF "cannot save ${target}: ${reason}" || fail "box text [${text}] names no file and reason"
+  read_message_box "${probe}"
+  [ "${box_caption}" = "kelvarion-zx" ] || fail "box caption [${box_caption}]"
+  [ "$(printf '%s\n' "${box_text}" | head -n1)" = "Отчет не создан из-за ошибки." ] || fail "box text [${box_text}]"
+  printf '%s\n' "${box_text}" | grep -qxF "cannot save ${target}: ${reason}" || fail "box text [${box_text}] names no file and reason"
   xdotool key --clearmodifiers Return
 fi
 
