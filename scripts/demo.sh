@@ -19,7 +19,7 @@ done
 
 preload=()
 if [ "$attached" -eq 0 ]; then
-  echo "No indicator attached: DEMO on the simulated indicator (serial DEMO)."
+  echo "No indicator attached: this is a DEMO on the simulated indicator (serial DEMO)."
   preload=(env "LD_PRELOAD=$PWD/$BIN/sim/libindicator-sim.so")
 fi
 
@@ -28,5 +28,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   out_dir="${KZX_DEMO_DIR:-$PWD/demo-reports}"
   mkdir -p "$out_dir"
-  "${preload[@]}" "$BIN/app/cli/kelvarion-zx-cli" report -o "$out_dir/" --force
+  written="$("${preload[@]}" "$BIN/app/cli/kelvarion-zx-cli" report -o "$out_dir/" --force)"
+  echo "Report written to: ${written}"
+  "$BIN/app/cli/kelvarion-zx-cli" validate "${written}"
 fi
