@@ -23,11 +23,14 @@ if [ "$attached" -eq 0 ]; then
   preload=(env "LD_PRELOAD=$PWD/$BIN/sim/libindicator-sim.so")
 fi
 
+out_dir="${KZX_DEMO_DIR:-$PWD/demo-reports}"
+mkdir -p "$out_dir"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "${preload[@]}" "$BIN/app/gui/kelvarion-zx"
+  # The save dialog opens in the current folder.
+  program="$PWD/$BIN/app/gui/kelvarion-zx"
+  cd "$out_dir"
+  exec "${preload[@]}" "$program"
 else
-  out_dir="${KZX_DEMO_DIR:-$PWD/demo-reports}"
-  mkdir -p "$out_dir"
   written="$("${preload[@]}" "$BIN/app/cli/kelvarion-zx-cli" report -o "$out_dir/" --force)"
   echo "Report written to: ${written}"
   "$BIN/app/cli/kelvarion-zx-cli" validate "${written}"
