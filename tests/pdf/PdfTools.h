@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Shell.h"
+#include "TempDir.h"
+
 namespace kzx::test {
 
 // True when the named program is on the PATH.
@@ -15,28 +18,6 @@ bool ToolAvailable(const std::string& name);
 
 // The first of the named programs that is missing, or an empty string.
 std::string MissingTool(const std::vector<std::string>& names);
-
-// A path quoted for the shell.
-std::string Quote(const std::filesystem::path& path);
-
-// Runs a shell command and returns its standard output; exit status in *status.
-std::string Shell(const std::string& command, int* status = nullptr);
-
-// A private temporary folder removed with everything in it at destruction.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  // Writes bytes to a file of that name in the folder and returns its path.
-  std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // One word as pdftotext -bbox reports it, in points from the page's top-left corner.
 struct Word {

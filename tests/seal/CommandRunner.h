@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Shell.h"
+
 namespace kzx::test {
 
 struct CommandResult {
@@ -10,9 +12,6 @@ struct CommandResult {
   std::string out;  // standard output
   std::string err;  // standard error
 };
-
-// Quotes `text` for a POSIX shell.
-std::string ShellQuote(const std::string& text);
 
 // Runs `commandLine` with /bin/sh; standard error goes to a scratch file.
 CommandResult RunCommand(const std::string& commandLine);

@@ -80,7 +80,7 @@ std::vector<FileCase> FileCases() {
 }
 
 TEST(ReportFileTest, VerdictsEqualTheInMemoryOnesForEveryChunkSize) {
-  const test::ScratchDir dir;
+  const test::TempDir dir;
   for (const FileCase& c : FileCases()) {
     ASSERT_EQ(ValidateReportImage(c.image), c.valid) << c.name;
     const std::string path = dir.Write("report.pdf", c.image);
@@ -129,16 +129,16 @@ void ExpectReadError(const std::string& path, const std::string& reason) {
 }
 
 TEST(ReportFileTest, UnreadableFilesRaiseReportReadError) {
-  const test::ScratchDir dir;
-  ExpectReadError((dir.path() / "missing.pdf").string(), "cannot open: No such file or directory");
-  ExpectReadError(dir.path().string(), "is a directory");
+  const test::TempDir dir;
+  ExpectReadError((dir.Path() / "missing.pdf").string(), "cannot open: No such file or directory");
+  ExpectReadError(dir.Path().string(), "is a directory");
   // Reading a process's own memory from address 0 fails after a successful open.
   ExpectReadError("/proc/self/mem", "read error: Input/output error");
 }
 
 TEST(ReportFileTest, FileWithoutReadPermissionRaisesReportReadError) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
-  const test::ScratchDir dir;
+  const test::TempDir dir;
   const std::string path = dir.Write("locked.pdf", Sealed(test::PlaceholderReport()));
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   ExpectReadError(path, "cannot open: Permission denied");

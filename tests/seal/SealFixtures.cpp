@@ -1,9 +1,6 @@
 #include "SealFixtures.h"
 
 #include <cstdio>
-#include <fstream>
-#include <random>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -105,26 +102,6 @@ std::size_t OffsetOf(const Bytes& image, std::string_view key) {
   const std::size_t at = text.find(key);
   EXPECT_NE(at, std::string::npos) << key;
   return at;
-}
-
-ScratchDir::ScratchDir() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() /
-          ("kzx-seal-test-" + std::to_string(random()) + std::to_string(random()));
-  std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ScratchDir::Write(const std::string& name, const Bytes& bytes) const {
-  const std::filesystem::path file = path_ / name;
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-  return file.string();
 }
 
 }  // namespace kzx::test

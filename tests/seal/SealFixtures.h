@@ -1,14 +1,14 @@
 #pragma once
 // Shared helpers of the seal tests: a bitwise CRC-32 and seal chain that do not
-// use the library, a small PDF-like report with its placeholder, and a
-// scratch directory.
+// use the library, and a small PDF-like report with its placeholder.
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "TempDir.h"
 
 namespace kzx::test {
 
@@ -37,21 +37,5 @@ Bytes PlaceholderReport(std::string_view title = "a1b2-07");
 
 // Offset of the first `key` in `image`; fails the test when absent.
 std::size_t OffsetOf(const Bytes& image, std::string_view key);
-
-// A fresh directory under the system's temporary directory, removed with the object.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // Writes `bytes` to a file named `name` in the directory; returns its path.
-  std::string Write(const std::string& name, const Bytes& bytes) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace kzx::test

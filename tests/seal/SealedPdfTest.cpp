@@ -11,7 +11,7 @@ namespace kzx {
 namespace {
 
 using test::RunCommand;
-using test::ShellQuote;
+using test::Quote;
 
 class SealedPdfTest : public testing::Test {
  protected:
@@ -20,7 +20,7 @@ class SealedPdfTest : public testing::Test {
       GTEST_SKIP() << "qpdf or pdfinfo not installed";
     }
   }
-  test::ScratchDir dir_;
+  test::TempDir dir_;
 };
 
 TEST_F(SealedPdfTest, SealKeepsTheFileWellFormed) {
@@ -30,7 +30,7 @@ TEST_F(SealedPdfTest, SealKeepsTheFileWellFormed) {
   const std::string sealed = dir_.Write("sealed.pdf", image);
 
   for (const std::string& path : {unsealed, sealed}) {
-    const auto check = RunCommand(std::string(KZX_QPDF_PATH) + " --check " + ShellQuote(path));
+    const auto check = RunCommand(std::string(KZX_QPDF_PATH) + " --check " + Quote(path));
     EXPECT_EQ(check.exitCode, 0) << path << "\n" << check.out << check.err;
     EXPECT_NE(check.out.find("No syntax or stream encoding errors found"), std::string::npos)
         << check.out;
@@ -43,7 +43,7 @@ TEST_F(SealedPdfTest, InformationHoldsTheSealInsteadOfKeywords) {
   const std::string seal = test::ToText(image).substr(test::OffsetOf(image, "/Zidoriro") + 11, 16);
   const std::string path = dir_.Write("sealed.pdf", image);
 
-  const auto info = RunCommand(std::string(KZX_PDFINFO_PATH) + " -custom " + ShellQuote(path));
+  const auto info = RunCommand(std::string(KZX_PDFINFO_PATH) + " -custom " + Quote(path));
   ASSERT_EQ(info.exitCode, 0) << info.err;
   EXPECT_NE(info.out.find("Zidoriro:"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find(seal), std::string::npos) << info.out;

@@ -9,7 +9,7 @@
 namespace kzx {
 namespace {
 
-using test::ShellQuote;
+using test::Quote;
 
 class ValidateCliTest : public testing::Test {
  protected:
@@ -19,16 +19,16 @@ class ValidateCliTest : public testing::Test {
     valid_ = dir_.Write("valid report.pdf", image);
     image[image.size() - 2] ^= 1;
     invalid_ = dir_.Write("invalid.pdf", image);
-    missing_ = (dir_.path() / "missing.pdf").string();
+    missing_ = (dir_.Path() / "missing.pdf").string();
   }
 
   test::CommandResult Validate(const std::vector<std::string>& files) const {
-    std::string line = ShellQuote(KZX_CLI_PATH) + " validate";
-    for (const auto& file : files) line += " " + ShellQuote(file);
+    std::string line = Quote(KZX_CLI_PATH) + " validate";
+    for (const auto& file : files) line += " " + Quote(file);
     return test::RunCommand(line);
   }
 
-  test::ScratchDir dir_;
+  test::TempDir dir_;
   std::string valid_, invalid_, missing_;
 };
 
@@ -46,10 +46,10 @@ TEST_F(ValidateCliTest, AnyInvalidExitsOne) {
 }
 
 TEST_F(ValidateCliTest, AnyUnreadableExitsTwoAndGoesOn) {
-  const auto result = Validate({missing_, invalid_, dir_.path().string(), valid_});
+  const auto result = Validate({missing_, invalid_, dir_.Path().string(), valid_});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, missing_ + ": error: cannot open: No such file or directory\n" + invalid_ +
-                            ": invalid\n" + dir_.path().string() + ": error: is a directory\n" +
+                            ": invalid\n" + dir_.Path().string() + ": error: is a directory\n" +
                             valid_ + ": valid\n");
 }
 
