@@ -2,78 +2,32 @@
 // place of hidapi: exit code, message and JSON for every device outcome. The
 // JSON is checked with jq.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ProgramRun.h"
 
 namespace {
 
-struct ProgramRun {
-  int ExitCode = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using kzx::test::ProgramRun;
 
 std::string TempPath(const std::string& name) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   return ::testing::TempDir() + "kzx-dump-" + std::to_string(::getpid()) + "-" + test->name() + "-" + name;
 }
 
-// Runs `argv` with the caller's environment plus `extraEnv`, capturing stdout
-// and stderr.
+// Runs `argv` with the caller's environment, minus any simulator settings of
+// its own, plus `extraEnv`, capturing stdout and stderr.
 ProgramRun Run(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("INDICATOR_SIM_SCENARIO=", 0) != 0) env.push_back(entry);
-  }
+  std::vector<std::string> env = kzx::test::EnvironmentWithout({"LD_PRELOAD=", "INDICATOR_SIM_SCENARIO="});
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> envp, args;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argvCopy = argv;
-  for (auto& a : argvCopy) args.push_back(a.data());
-  args.push_back(nullptr);
-
-  const std::string outPath = TempPath("stdout"), errPath = TempPath("stderr");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  ProgramRun run;
-  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.Out = ReadAll(outPath);
-  run.Err = ReadAll(errPath);
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return run;
+  return kzx::test::RunProgram(argv, env);
 }
 
 ProgramRun Dump(const std::string& scenario) {

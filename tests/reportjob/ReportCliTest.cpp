@@ -3,11 +3,6 @@
 // qpdf, pdfinfo and poppler's word boxes; where it writes; what it refuses;
 // and that it writes the same bytes as the report job built in this process.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,11 +23,10 @@
 #include "JobOutcome.h"
 #include "JobRunner.h"
 #include "PdfTools.h"
+#include "ProgramRun.h"
 #include "ReportJob.h"
 #include "ReportRecords.h"
 #include "TextTable.h"
-
-extern char** environ;
 
 namespace kzx::test {
 namespace {
@@ -47,22 +41,9 @@ constexpr const char* CleanScenario =
 
 constexpr double Tolerance = Pt(0.2);
 
-struct ProgramRun {
-  int ExitCode = -1;
-  std::string Out;
-  std::string Err;
-};
-
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Dropped(const std::string& entry) {
-  for (const char* name : {"LD_PRELOAD=", "INDICATOR_SIM_SCENARIO=", "LC_", "LANG=", "LANGUAGE=", "TZ="}) {
-    if (entry.rfind(name, 0) == 0) return true;
-  }
-  return false;
 }
 
 class ReportCli : public ::testing::Test {
@@ -76,10 +57,8 @@ class ReportCli : public ::testing::Test {
   // `scenario`, in the locale `locale` and the UTC time zone.
   ProgramRun Report(const std::vector<std::string>& args, const std::string& scenario = "",
                     const std::string& locale = "C", const std::optional<fs::path>& cwd = std::nullopt) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-      if (!Dropped(*e)) env.emplace_back(*e);
-    }
+    std::vector<std::string> env = EnvironmentWithout(
+        {"LD_PRELOAD=", "INDICATOR_SIM_SCENARIO=", "LC_", "LANG=", "LANGUAGE=", "TZ="});
     env.push_back("LD_PRELOAD=" KZX_SIM_PRELOAD);
     env.push_back("LC_ALL=" + locale);
     env.push_back("TZ=UTC");
@@ -91,34 +70,7 @@ class ReportCli : public ::testing::Test {
     std::vector<std::string> argv = {KZX_CLI_PATH, "report"};
     argv.insert(argv.end(), args.begin(), args.end());
 
-    std::vector<char*> envp, argp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    for (auto& a : argv) argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    const fs::path out = dir_.Path() / "stdout.txt";
-    const fs::path err = dir_.Path() / "stderr.txt";
-    const std::string folder = (cwd ? *cwd : dir_.Path()).string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.Out = Contents(out);
-    run.Err = Contents(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
+    return RunProgram(argv, env, cwd ? *cwd : dir_.Path());
   }
 
   // A folder of its own inside the test's folder, for the report alone.
