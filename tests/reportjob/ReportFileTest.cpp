@@ -1,8 +1,6 @@
 // Saving a report: a complete file or none, an existing file replaced in one
 // step or kept, and nothing left behind when saving fails.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "ReportFile.h"
 
@@ -159,18 +158,12 @@ TEST_F(ReportFile, TargetsThatCannotBeWrittenFailWithTheirReason) {
 
 TEST_F(ReportFile, FailureInTheMiddleOfWritingKeepsTheExistingFile) {
   const fs::path path = Existing("ab1d-07.pdf");
-  // A file size limit makes the write fail part way, as a full disk would.
-  struct sigaction ignore {}, old {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &old);
-  rlimit limit{}, saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  limit = saved;
-  limit.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const int error = SaveError(path, std::vector<std::uint8_t>(100000, 'x'), ExistingFile::Replace);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &old, nullptr);
+  int error = 0;
+  {
+    const FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Applied());
+    error = SaveError(path, std::vector<std::uint8_t>(100000, 'x'), ExistingFile::Replace);
+  }
 
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(Contents(path), "the report saved before");

@@ -2,8 +2,6 @@
 // pdfimages and pdftotext and with the uncompressed content stream.
 
 #include <locale.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 #include "ReportJob.h"
 #include "ReportRecords.h"
@@ -243,23 +242,17 @@ TEST_F(ReportJob, RandomRecordsGiveWellFormedSealedFiles) {
 // The faces reach the PDF library through temporary files: when those cannot
 // be written the job stops instead of producing a report without its text.
 TEST_F(ReportJob, FacesThatCannotBeLoadedStopTheJob) {
-  struct sigaction ignore {}, old {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &old);
-  rlimit limit{}, saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  limit = saved;
-  limit.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
   RunRecords run = ViolatedRun();
   bool stopped = false;
-  try {
-    Build(run);
-  } catch (const ReportJobError& error) {
-    stopped = std::string(error.what()) == "the report's fonts could not be loaded";
+  {
+    const FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Applied());
+    try {
+      Build(run);
+    } catch (const ReportJobError& error) {
+      stopped = std::string(error.what()) == "the report's fonts could not be loaded";
+    }
   }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &old, nullptr);
   EXPECT_TRUE(stopped);
 }
 
