@@ -1,5 +1,19 @@
 # Shared steps of the desktop program's end-to-end tests; sourced by the
-# run-*.sh drivers after they set ${case_name}, ${work} and the cleanup trap.
+# run-*.sh drivers after they set ${case_name}.
+
+# A fresh folder ${work}; at exit, however the driver ends, the processes it
+# started are stopped and the folder (made writable again first, as a case may
+# have taken that away) is removed.
+work="$(mktemp -d)"
+xvfb_pid="" program_pid="" watcher_pid=""
+cleanup() {
+  if [ -n "${watcher_pid}" ] && kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
+  if [ -n "${program_pid}" ] && kill -0 "${program_pid}" 2>/dev/null; then kill -9 "${program_pid}" 2>/dev/null || true; fi
+  if [ -n "${xvfb_pid}" ]; then kill "${xvfb_pid}" 2>/dev/null || true; wait "${xvfb_pid}" 2>/dev/null || true; fi
+  chmod -R u+w "${work}" 2>/dev/null || true
+  rm -rf "${work}"
+}
+trap cleanup EXIT
 
 fail() { echo "FAIL (${case_name}): $*" >&2; exit 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }

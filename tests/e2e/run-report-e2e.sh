@@ -25,17 +25,6 @@ set -euo pipefail
 
 case_name="$1" program="$2" cli="$3" probe="$4" preload="$5"
 
-work="$(mktemp -d)"
-xvfb_pid="" program_pid="" watcher_pid=""
-cleanup() {
-  if [ -n "${watcher_pid}" ] && kill -0 "${watcher_pid}" 2>/dev/null; then kill "${watcher_pid}" 2>/dev/null || true; fi
-  if [ -n "${program_pid}" ] && kill -0 "${program_pid}" 2>/dev/null; then kill -9 "${program_pid}" 2>/dev/null || true; fi
-  if [ -n "${xvfb_pid}" ]; then kill "${xvfb_pid}" 2>/dev/null || true; wait "${xvfb_pid}" 2>/dev/null || true; fi
-  chmod -R u+w "${work}" 2>/dev/null || true
-  rm -rf "${work}"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/e2e-lib.sh"
 
 start_xvfb
