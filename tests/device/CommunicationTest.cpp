@@ -46,6 +46,14 @@ class ChannelTest : public test::SimulatedIndicatorFixture {
   // Runs one exchange with generous limits; fills `answer` on success.
   bool Exchange(const Bytes& request, Bytes& answer) { return channel_->Exchange(request, answer, 3s, 3s); }
 
+  // The channel is ready for a new exchange: a settings request gets the
+  // played settings record, nothing of an earlier answer mixed in.
+  void ExpectSettingsAnsweredInFull() {
+    Bytes settings(56);
+    ASSERT_TRUE(Exchange({0x1C}, settings));
+    EXPECT_EQ(settings, ToBytes(sim::CurrentScenario().Settings.Bytes));
+  }
+
   std::shared_ptr<TCommunication> channel_;
 };
 
@@ -133,9 +141,7 @@ TEST_F(ChannelTest, NoReportWithinTheTimeOutFailsTheExchangeAndTheChannelIsIdleA
   EXPECT_EQ(reads.back().Result, 0);
   EXPECT_EQ(reads.back().TimeoutMs, 150);
 
-  Bytes settings(56);
-  ASSERT_TRUE(Exchange({0x1C}, settings));
-  EXPECT_EQ(settings, ToBytes(sim::CurrentScenario().Settings.Bytes));
+  ExpectSettingsAnsweredInFull();
 }
 
 TEST_F(ChannelTest, LateAnswerOfAFailedExchangeIsNotTakenForTheNextAnswer) {
@@ -145,9 +151,7 @@ TEST_F(ChannelTest, LateAnswerOfAFailedExchangeIsNotTakenForTheNextAnswer) {
   EXPECT_FALSE(Exchange({0x00}, info));
   // Let the late answer arrive while the channel is idle.
   std::this_thread::sleep_for(400ms);
-  Bytes settings(56);
-  ASSERT_TRUE(Exchange({0x1C}, settings));
-  EXPECT_EQ(settings, ToBytes(sim::CurrentScenario().Settings.Bytes));
+  ExpectSettingsAnsweredInFull();
 }
 
 // The caller gives up before the answer comes; the channel finishes the
@@ -161,9 +165,7 @@ TEST_F(ChannelTest, CallerThatGaveUpMayReleaseItsBuffer) {
   info.reset();
 
   // Ready again once the abandoned exchange is over; the next one is its own.
-  Bytes settings(56);
-  ASSERT_TRUE(Exchange({0x1C}, settings));
-  EXPECT_EQ(settings, ToBytes(sim::CurrentScenario().Settings.Bytes));
+  ExpectSettingsAnsweredInFull();
 }
 
 TEST_F(ChannelTest, FailedWriteFailsTheExchangeButTheAnswerIsStillWaitedFor) {
