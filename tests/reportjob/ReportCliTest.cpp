@@ -97,16 +97,7 @@ TEST_F(ReportCli, DemoRunIsSavedSealedAndReadable) {
   const std::string validation = Shell(std::string(KZX_CLI_PATH) + " validate " + Quote(file), &status);
   EXPECT_EQ(status, 0) << validation;
   EXPECT_EQ(validation, file.string() + ": valid\n");
-  Shell("qpdf --check " + Quote(file) + " >/dev/null 2>&1", &status);
-  EXPECT_EQ(status, 0);
-
-  const std::string info = ToolOutput("pdfinfo", file);
-  EXPECT_EQ(InfoField(info, "Title"), "demo-07");
-  EXPECT_EQ(InfoField(info, "Producer"), "Kelvarion-ZX v.1.0.129");
-  EXPECT_EQ(InfoField(info, "Keywords"), "");
-  const std::string raw = Contents(file);
-  EXPECT_NE(raw.find("/Zidoriro ("), std::string::npos);
-  EXPECT_EQ(raw.find("/Keywords"), std::string::npos);
+  ExpectSealedReportFile(file, "demo-07");
 
   const std::string fonts = ToolOutput("pdffonts", file);
   EXPECT_NE(fonts.find("LiberationMono-Italic"), std::string::npos) << fonts;

@@ -93,21 +93,12 @@ TEST_F(ReportJob, FileIsSealedWithTitleProducerLogoAndCreationDate) {
   EXPECT_TRUE(ValidateReportImage(report.Image));
 
   const auto file = dir_.Write("report.pdf", report.Image);
-  int status = -1;
-  Shell("qpdf --check " + Quote(file) + " >/dev/null 2>&1", &status);
-  EXPECT_EQ(status, 0);
+  ExpectSealedReportFile(file, "ab1d-07");
 
   const std::string info = ToolOutput("pdfinfo", file);
-  EXPECT_EQ(InfoField(info, "Title"), "ab1d-07");
-  EXPECT_EQ(InfoField(info, "Producer"), "Kelvarion-ZX v.1.0.129");
-  EXPECT_EQ(InfoField(info, "Keywords"), "");
   EXPECT_EQ(InfoField(info, "Pages"), "1");
   EXPECT_EQ(InfoField(info, "Page size"), "595.276 x 841.89 pts (A4)");
-
-  const std::string raw = Text(report.Image);
-  EXPECT_NE(raw.find("/CreationDate (D:20270115080000)"), std::string::npos);
-  EXPECT_NE(raw.find("/Zidoriro ("), std::string::npos);
-  EXPECT_EQ(raw.find("/Keywords"), std::string::npos);
+  EXPECT_NE(Text(report.Image).find("/CreationDate (D:20270115080000)"), std::string::npos);
 
   const std::string images = ToolOutput("pdfimages -list", file);
   EXPECT_NE(images.find("   90    93  rgb     3   8"), std::string::npos) << images;

@@ -2,10 +2,15 @@
 // The checks of a report file with the independent PDF tools, and the device
 // records of typical runs, shared by the report job tests.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +57,25 @@ inline std::string InfoField(const std::string& pdfinfo, const std::string& key)
     at = end + 1;
   }
   return {};
+}
+
+// What every sealed report file shows an independent reader: qpdf finds it
+// well formed, pdfinfo gives the report number as its title, the producer and
+// no keywords, and the file holds the seal in place of the keywords.
+inline void ExpectSealedReportFile(const std::filesystem::path& file, const std::string& number) {
+  SCOPED_TRACE(file.string());
+  int status = -1;
+  Shell("qpdf --check " + Quote(file) + " >/dev/null 2>&1", &status);
+  EXPECT_EQ(status, 0);
+
+  const std::string info = ToolOutput("pdfinfo", file);
+  EXPECT_EQ(InfoField(info, "Title"), number);
+  EXPECT_EQ(InfoField(info, "Producer"), "Kelvarion-ZX v.1.0.129");
+  EXPECT_EQ(InfoField(info, "Keywords"), "");
+  std::ifstream in(file, std::ios::binary);
+  const std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(raw.find("/Zidoriro ("), std::string::npos);
+  EXPECT_EQ(raw.find("/Keywords"), std::string::npos);
 }
 
 }  // namespace kzx::test
