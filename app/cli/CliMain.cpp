@@ -26,13 +26,13 @@ constexpr const char* kUsage =
     "                            report to FILE (default ./REPORTNUMBER.pdf; a FILE\n"
     "                            that is a folder or ends in '/' gets that name\n"
     "                            inside it); an existing file is replaced only with\n"
-    "                            --force. Prints the path written. A report that\n"
-    "                            cannot be written exits 2 with the reason.\n"
+    "                            --force. Prints the path written.\n"
     "  --help                    show this text.\n"
     "\n"
     "Device commands exit with 0 on success, or with the outcome code and its\n"
     "message on stderr: 1 device error, 2 communication error, 3 no device,\n"
-    "6 run not started.\n";
+    "6 run not started. A report that cannot be written exits 73 with the\n"
+    "reason, an unusable command line 64, any other failure 70.\n";
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty()) {
     std::fputs(kUsage, stderr);
-    return 2;
+    return kzx::cli::ExitUsage;
   }
   const std::string command = args.front();
   args.erase(args.begin());
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     if (command == "report") return kzx::cli::RunReport(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kelvarion-zx-cli: %s\n", e.what());
-    return 2;
+    return kzx::cli::ExitInternal;
   }
   std::fprintf(stderr, "kelvarion-zx-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
-  return 2;
+  return kzx::cli::ExitUsage;
 }

@@ -131,7 +131,7 @@ std::string CountersJson(const ZoneCounters& counters) {
 int RunDump(const std::vector<std::string>& args) {
   if (!args.empty()) {
     std::fputs("kelvarion-zx-cli: dump takes no arguments\n", stderr);
-    return 2;
+    return ExitUsage;
   }
   std::unique_ptr<TDevice> device;
   const JobOutcome outcome = ReadIndicator(device);

@@ -68,7 +68,7 @@ std::string TargetPath(const std::optional<std::string>& output, const std::stri
 
 int RunReport(const std::vector<std::string>& args) {
   ReportArgs parsed;
-  if (!ParseArgs(args, &parsed)) return 2;
+  if (!ParseArgs(args, &parsed)) return ExitUsage;
 
   std::unique_ptr<TDevice> device;
   const JobOutcome outcome = ReadIndicator(device);
@@ -86,7 +86,7 @@ int RunReport(const std::vector<std::string>& args) {
   } catch (const ReportWriteError& error) {
     std::fprintf(stderr, "kelvarion-zx-cli: %s%s\n", error.what(),
                  error.Error() == EEXIST ? " (use --force to replace it)" : "");
-    return 2;
+    return ExitCannotCreate;
   }
   std::error_code ignored;
   const fs::path written = fs::absolute(path, ignored).lexically_normal();

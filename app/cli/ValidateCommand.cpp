@@ -10,7 +10,7 @@ namespace kzx::cli {
 int RunValidate(const std::vector<std::string>& args) {
   if (args.empty()) {
     std::fputs("Usage: kelvarion-zx-cli validate FILE...\n", stderr);
-    return 2;
+    return ExitUsage;
   }
   bool anyInvalid = false;
   bool anyUnread = false;

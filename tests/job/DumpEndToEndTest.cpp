@@ -105,3 +105,11 @@ TEST(DumpEndToEndTest, FailuresExitWithTheOutcomeAndItsMessage) {
 }
 
 }  // namespace
+
+// A usage error must not read as a device outcome (2 is a communication error).
+TEST(DumpEndToEndTest, ArgumentsAreAUsageErrorApartFromTheOutcomes) {
+  const ProgramRun run = ::Run({KZX_CLI_PATH, "dump", "extra"}, {"LD_PRELOAD=" KZX_SIM_PRELOAD});
+  EXPECT_EQ(run.ExitCode, 64);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_NE(run.Err.find("dump takes no arguments"), std::string::npos) << run.Err;
+}

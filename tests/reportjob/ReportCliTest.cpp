@@ -276,14 +276,14 @@ TEST_F(ReportCli, ExistingFileIsReplacedOnlyWithForce) {
   std::ofstream(file) << "the report saved before";
 
   ProgramRun run = Report({});
-  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.ExitCode, 73);
   EXPECT_EQ(run.Out, "");
   EXPECT_NE(run.Err.find("cannot save ./demo-07.pdf"), std::string::npos) << run.Err;
   EXPECT_NE(run.Err.find("--force"), std::string::npos) << run.Err;
   EXPECT_EQ(Contents(file), "the report saved before");
 
   run = Report({"-o", file.string()});
-  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.ExitCode, 73);
   EXPECT_EQ(Contents(file), "the report saved before");
 
   run = Report({"--force"});
@@ -337,7 +337,7 @@ TEST_F(ReportCli, ReportThatCannotBeSavedExitsWithTheReason) {
       std::vector<std::string> args = {"-o", c.Output};
       args.insert(args.end(), force.begin(), force.end());
       const ProgramRun run = Report(args);
-      EXPECT_EQ(run.ExitCode, 2);
+      EXPECT_EQ(run.ExitCode, 73);
       EXPECT_EQ(run.Out, "");
       EXPECT_NE(run.Err.find("cannot save"), std::string::npos) << run.Err;
       EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
@@ -355,7 +355,7 @@ TEST_F(ReportCli, ReadOnlyFolderKeepsTheExistingFile) {
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   const ProgramRun run = Report({"--force", "-o", folder.string()});
   fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.ExitCode, 73);
   EXPECT_NE(run.Err.find("Permission denied"), std::string::npos) << run.Err;
   EXPECT_EQ(Contents(file), "the report saved before");
 }
@@ -389,7 +389,7 @@ TEST_F(ReportCli, UnusableArgumentsWriteNothing) {
        {std::vector<std::string>{"-o"}, std::vector<std::string>{"-o", ""}, std::vector<std::string>{"--bogus"},
         std::vector<std::string>{"-o", "a.pdf", "-o", "b.pdf"}, std::vector<std::string>{"extra"}}) {
     const ProgramRun run = Report(args);
-    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.ExitCode, 64);
     EXPECT_NE(run.Err.find("kelvarion-zx-cli: report:"), std::string::npos) << run.Err;
   }
   EXPECT_FALSE(fs::exists(dir_.Path() / "demo-07.pdf"));

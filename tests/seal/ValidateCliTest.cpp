@@ -55,7 +55,7 @@ TEST_F(ValidateCliTest, AnyUnreadableExitsTwoAndGoesOn) {
 
 TEST_F(ValidateCliTest, NoFilesIsAUsageError) {
   const auto result = Validate({});
-  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.exitCode, 64);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("Usage: kelvarion-zx-cli validate FILE..."), std::string::npos);
 }
