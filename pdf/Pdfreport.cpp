@@ -171,17 +171,19 @@ void TpdfReport::SetLeadingFromFont() {
   HPDF_Page_SetTextLeading(page, HPDF_Page_GetCurrentFontSize(page) * (box.top - box.bottom) / 1000.0f);
 }
 
-std::vector<std::uint8_t> TpdfReport::SaveToMemory() {
-  HPDF_ResetError(Doc);
-  if (HPDF_SaveToStream(Doc) != HPDF_OK) {
+std::vector<std::uint8_t> TpdfReport::SaveToMemory() { return SaveDocumentToMemory(Doc); }
+
+std::vector<std::uint8_t> SaveDocumentToMemory(HPDF_Doc doc) {
+  HPDF_ResetError(doc);
+  if (HPDF_SaveToStream(doc) != HPDF_OK) {
     return {};
   }
-  HPDF_UINT32 size = HPDF_GetStreamSize(Doc);
-  HPDF_ResetStream(Doc);
+  HPDF_UINT32 size = HPDF_GetStreamSize(doc);
+  HPDF_ResetStream(doc);
   std::vector<std::uint8_t> image(size);
   // Reading up to the end of the stream reports an end-of-stream status;
   // the byte count says how much arrived.
-  HPDF_ReadFromStream(Doc, image.data(), &size);
+  HPDF_ReadFromStream(doc, image.data(), &size);
   image.resize(size);
   return image;
 }

@@ -26,6 +26,10 @@ inline constexpr int StatusBlack = 4;
 // Every face is used under this single-byte encoding; report texts are Windows-1251 bytes.
 inline constexpr const char* ReportEncoding = "CP1251";
 
+// The whole serialised file of `doc`, written through libharu's memory stream;
+// empty when the document cannot be written.
+std::vector<std::uint8_t> SaveDocumentToMemory(HPDF_Doc doc);
+
 // The report document: one libharu document with three embedded TrueType
 // faces, its pages, the logo and the section text lists, plus the drawing
 // operations of the report page. Positions are millimetres from the page's

@@ -2,6 +2,7 @@
 #include "TableState.h"
 
 #include "PdfTools.h"
+#include "Pdfreport.h"
 
 #include <gtest/gtest.h>
 #include <hpdf.h>
@@ -59,15 +60,7 @@ class TableEngine : public ::testing::Test {
     return TableStroke(doc_, page_, table, 50.0f, y, width, height);
   }
 
-  std::vector<std::uint8_t> Save() {
-    HPDF_SaveToStream(doc_);
-    HPDF_UINT32 size = HPDF_GetStreamSize(doc_);
-    HPDF_ResetStream(doc_);
-    std::vector<std::uint8_t> bytes(size);
-    HPDF_ReadFromStream(doc_, bytes.data(), &size);
-    bytes.resize(size);
-    return bytes;
-  }
+  std::vector<std::uint8_t> Save() { return kzx::SaveDocumentToMemory(doc_); }
 
   HPDF_Doc doc_ = nullptr;
   HPDF_Page page_ = nullptr;

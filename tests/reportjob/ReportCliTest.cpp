@@ -396,16 +396,6 @@ TEST_F(ReportCli, UnusableArgumentsWriteNothing) {
   EXPECT_FALSE(fs::exists(dir_.Path() / "a.pdf"));
 }
 
-// Every byte of the creation date's digits and of the seal's digits replaced.
-std::string WithoutDateAndSeal(std::string pdf) {
-  for (const std::string key : {"/CreationDate (D:", "/Zidoriro ("}) {
-    const std::size_t at = pdf.find(key);
-    if (at == std::string::npos) continue;
-    for (std::size_t i = at + key.size(); i < pdf.size() && pdf[i] != ')'; ++i) pdf[i] = '#';
-  }
-  return pdf;
-}
-
 TEST_F(ReportCli, ProgramWritesTheBytesOfTheReportJob) {
   for (const char* scenario : {"", CleanScenario}) {
     SCOPED_TRACE(scenario);

@@ -43,17 +43,6 @@ SealedReport Build(RunRecords& run, const ReportJobOptions& options = Fixed()) {
 
 std::string Text(const std::vector<std::uint8_t>& image) { return std::string(image.begin(), image.end()); }
 
-// Every byte of the creation date's digits and of the seal's digits replaced,
-// so that two reports of the same run compare equal.
-std::string WithoutDateAndSeal(std::string pdf) {
-  for (const std::string key : {"/CreationDate (D:", "/Zidoriro ("}) {
-    const std::size_t at = pdf.find(key);
-    if (at == std::string::npos) continue;
-    for (std::size_t i = at + key.size(); i < pdf.size() && pdf[i] != ')'; ++i) pdf[i] = '#';
-  }
-  return pdf;
-}
-
 bool LocaleInstalled(const std::string& name) {
   locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
   if (locale == nullptr) return false;

@@ -78,4 +78,15 @@ inline void ExpectSealedReportFile(const std::filesystem::path& file, const std:
   EXPECT_EQ(raw.find("/Keywords"), std::string::npos);
 }
 
+// Every byte of the creation date's digits and of the seal's digits replaced,
+// so that two reports of the same run compare equal.
+inline std::string WithoutDateAndSeal(std::string pdf) {
+  for (const std::string key : {"/CreationDate (D:", "/Zidoriro ("}) {
+    const std::size_t at = pdf.find(key);
+    if (at == std::string::npos) continue;
+    for (std::size_t i = at + key.size(); i < pdf.size() && pdf[i] != ')'; ++i) pdf[i] = '#';
+  }
+  return pdf;
+}
+
 }  // namespace kzx::test
