@@ -155,7 +155,9 @@ int TableStroke(HPDF_Doc doc, HPDF_Page page, Table* table, float x, float y, fl
 // The automatic height of the last stroke; -1 (code -10) when it had none.
 int TableGetLastAutoHeight(float& height);
 
-// Returns the recorded error code with its message, row and column, and clears the record.
+// Returns the recorded error code with its message, row and column, and clears
+// the record. A recorded code outside 0..-13 comes back as 11 with the
+// internal-error message and row and column -1.
 int TableGetLastError(std::string_view& message, int& row, int& col);
 
 }  // namespace kzx

@@ -50,7 +50,12 @@ int TableGetLastError(std::string_view& message, int& row, int& col) {
   LastError = {};
   const bool known = recorded.Code <= 0 && recorded.Code > -static_cast<int>(Messages.size());
   if (!known) {
-    recorded = {TableErrUnknownCode, -1, -1};
+    // Reported under the internal-error message with its positive number, so
+    // it can never be mistaken for a code the engine records.
+    message = Messages[static_cast<std::size_t>(-TableErrUnknownCode)];
+    row = -1;
+    col = -1;
+    return -TableErrUnknownCode;
   }
   message = Messages[static_cast<std::size_t>(-recorded.Code)];
   row = recorded.Row;

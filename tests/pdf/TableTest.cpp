@@ -291,7 +291,7 @@ TEST_F(TableEngine, UnknownRecordedCodesReadAsInternalError) {
     SCOPED_TRACE(code);
     table_detail::RecordError(code, 2, 3);
     const LastError error = TakeLastError();
-    EXPECT_EQ(error.Code, TableErrUnknownCode);
+    EXPECT_EQ(error.Code, 11);
     EXPECT_EQ(error.Message, "Internal error. Unknown error code");
     EXPECT_EQ(error.Row, -1);
     EXPECT_EQ(error.Col, -1);
