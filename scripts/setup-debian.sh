@@ -13,7 +13,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qpdf poppler-utils jq
-  xvfb xauth xdotool x11-utils xdg-utils
+  xvfb xauth xdotool x11-utils xdg-utils desktop-file-utils
   locales
 )
 
