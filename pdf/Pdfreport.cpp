@@ -88,6 +88,8 @@ float TpdfReport::PageHeightPt() const { return HPDF_Page_GetHeight(CurrentPage(
 
 float TpdfReport::PageWidthMm() const { return PtToMm(HPDF_Page_GetWidth(CurrentPage())); }
 
+float TpdfReport::LeadingMm() const { return PtToMm(HPDF_Page_GetTextLeading(CurrentPage())); }
+
 float TpdfReport::PdfY(float yMm) const { return PageHeightPt() - MmToPt(yMm); }
 
 // The thin-rule width in points: a third of the current font's descent at its size.

@@ -120,9 +120,12 @@ class TpdfReport {
   // Serialises the document through libharu's memory stream.
   std::vector<std::uint8_t> SaveToMemory();
 
+  // The current page's width, and its text leading, in millimetres.
+  float PageWidthMm() const;
+  float LeadingMm() const;
+
  private:
   float PageHeightPt() const;
-  float PageWidthMm() const;
   float PdfY(float yMm) const;
   float ThinRuleWidth() const;
 };

@@ -15,8 +15,7 @@ void TpdfReport::DrawTextLines(int alignment, float x, float y, std::vector<std:
   if (texts.empty()) {
     return;
   }
-  const float lineStep = step == 0.0f ? PtToMm(HPDF_Page_GetTextLeading(CurrentPage()))
-                                      : step / static_cast<float>(texts.size());
+  const float lineStep = step == 0.0f ? LeadingMm() : step / static_cast<float>(texts.size());
   for (const std::string& text : texts) {
     DrawText(alignment, false, x, y, text);
     y += lineStep;
@@ -30,8 +29,7 @@ void TpdfReport::DrawLabelPairs(HPDF_Font font, float x, float y, std::vector<st
     return;
   }
   const std::size_t rows = (texts.size() + 1) / 2;
-  const float rowStep =
-      step == 0.0f ? PtToMm(HPDF_Page_GetTextLeading(page)) : step / static_cast<float>(rows);
+  const float rowStep = step == 0.0f ? LeadingMm() : step / static_cast<float>(rows);
 
   std::size_t next = 0;
   if (texts.size() % 2 == 1) {

@@ -11,7 +11,6 @@
 #include "ReportSeal.h"
 #include "ReportSections.h"
 #include "SealSeed.h"
-#include "Units.h"
 
 namespace kzx {
 
@@ -28,8 +27,6 @@ constexpr float LeadingPt = 11.3386f;  // 4 mm
 constexpr float RuleY = Margin + LogoSize + 5.0f;
 constexpr float TableTop = 40.0f;
 constexpr float SectionGap = 10.0f;
-
-float LeadingMm(HPDF_Page page) { return PtToMm(HPDF_Page_GetTextLeading(page)); }
 
 std::string TakeLast(std::vector<std::string>& list) {
   if (list.empty()) return {};
@@ -73,11 +70,11 @@ void DrawPage(TpdfReport& report) {
   HPDF_Font regular = report.Font(report.RegularFontName);
   HPDF_Font bold = report.Font(report.BoldFontName);
   HPDF_Page_SetFontAndSize(page, regular, TextSize);
-  const float w = PtToMm(HPDF_Page_GetWidth(page));
+  const float w = report.PageWidthMm();
 
   report.DrawLogo(Margin, Margin, LogoSize);
   HPDF_Page_SetTextLeading(page, LeadingPt);
-  float leading = LeadingMm(page);
+  float leading = report.LeadingMm();
   report.DrawTextLines(AlignLeft, w / 6, Margin + leading, report.HeaderLines, 0);
 
   const std::string status = TakeLast(report.IdentityPairs);
@@ -105,7 +102,7 @@ void DrawPage(TpdfReport& report) {
   std::string settingsHeading = TakeFirst(report.SettingsPairs);
   report.DrawHeadingRow(Margin, bottom + SectionGap, {std::move(generalHeading), std::move(settingsHeading)});
 
-  leading = LeadingMm(page);
+  leading = report.LeadingMm();
   const float size = HPDF_Page_GetCurrentFontSize(page);
   report.DrawLabelPairs(bold, w / 4, bottom + SectionGap + leading, report.GeneralInfoPairs, size, 0);
   report.DrawLabelPairs(bold, w / 4 + w / 2, bottom + SectionGap + leading, report.SettingsPairs, size, 0);

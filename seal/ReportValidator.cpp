@@ -39,10 +39,7 @@ class FileHandle {
 bool ValidateReportImage(std::span<const std::uint8_t> image) {
   const auto at = FindKeyBeforeFirstZero(image, SealKey);
   if (!at || image.size() - *at < SealTextLength) return false;
-  const std::string expected = SealTextFor(ImageChecksum(image, *at));
-  const auto stored = image.subspan(*at, SealTextLength);
-  return std::equal(stored.begin(), stored.end(), expected.begin(), expected.end(),
-                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+  return SealMatches(image.subspan(*at, SealTextLength), ImageChecksum(image, *at));
 }
 
 bool ValidateReportFile(const std::string& path) {

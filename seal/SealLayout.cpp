@@ -36,6 +36,12 @@ std::string SealTextFor(std::uint32_t c1) {
   return std::string(SealKey) + " (" + SealDigits(c1, SealChainEnd(c1)) + ")";
 }
 
+bool SealMatches(std::span<const std::uint8_t> stored, std::uint32_t c1) {
+  const std::string expected = SealTextFor(c1);
+  return std::equal(stored.begin(), stored.end(), expected.begin(), expected.end(),
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+}
+
 std::uint32_t ImageChecksum(std::span<const std::uint8_t> image, std::size_t sealAt) {
   const std::string placeholder = SealPlaceholder();
   std::uint32_t crc = CalcCrc32(image.data(), sealAt);

@@ -41,6 +41,10 @@ std::uint32_t SealChainEnd(std::uint32_t c1);
 // The 28-byte seal text for an image whose CRC-32 (placeholder in place) is c1.
 std::string SealTextFor(std::uint32_t c1);
 
+// True when the 28 `stored` bytes are, byte for byte, the seal text for c1
+// (upper-case digits only).
+bool SealMatches(std::span<const std::uint8_t> stored, std::uint32_t c1);
+
 // c1 of the chain: the CRC-32 of `image` with the placeholder standing in the
 // 28 bytes at `sealAt` (which must lie within the image).
 std::uint32_t ImageChecksum(std::span<const std::uint8_t> image, std::size_t sealAt);

@@ -65,9 +65,7 @@ void SealScanner::Take(std::span<const std::uint8_t> bytes) {
 
 bool SealScanner::Finish() const {
   if (phase_ != Phase::Summing) return false;
-  const std::string expected = SealTextFor(crc_);
-  return std::equal(stored_.begin(), stored_.end(), expected.begin(), expected.end(),
-                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+  return SealMatches(stored_, crc_);
 }
 
 }  // namespace kzx
