@@ -15,6 +15,9 @@ PACKAGES=(
   qpdf poppler-utils jq
   xvfb xauth xdotool x11-utils xdg-utils desktop-file-utils
   locales
+  libharfbuzz-dev
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 wine nsis
+  dpkg-dev fakeroot lintian man-db qt6-translations-l10n qt6-gtk-platformtheme
 )
 
 missing=()
