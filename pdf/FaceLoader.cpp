@@ -1,5 +1,8 @@
 #include "FaceLoader.h"
 
+#include "FaceSubset.h"
+#include "Pdfreport.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -78,9 +81,17 @@ bool HasSoundTableDirectory(std::span<const std::uint8_t> face) {
 // go through a private temporary file (mode 0600, unpredictable name). The
 // library keeps the file open for embedding at save time, so the name can be
 // removed as soon as the face is loaded.
-const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face) {
+const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face, FaceForm form) {
   if (doc == nullptr || !HasSoundTableDirectory(face)) {
     return nullptr;
+  }
+  std::vector<std::uint8_t> subset;
+  if (form == FaceForm::Subset) {
+    subset = SubsetFace(face, ReportEncodingCharacters(doc));
+    if (!HasSoundTableDirectory(subset)) {
+      return nullptr;
+    }
+    face = subset;
   }
   std::string path = TemporaryTemplate();
   const int fd = ::mkstemp(path.data());
@@ -101,6 +112,24 @@ const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face) {
     HPDF_ResetError(doc);
   }
   return name;
+}
+
+std::vector<std::uint32_t> ReportEncodingCharacters(HPDF_Doc doc) {
+  std::vector<std::uint32_t> characters;
+  HPDF_ResetError(doc);
+  HPDF_Encoder encoder = HPDF_GetEncoder(doc, ReportEncoding);
+  if (encoder == nullptr) {
+    HPDF_ResetError(doc);
+    return characters;
+  }
+  // Codes below the blank are control codes, which no face draws.
+  for (unsigned code = 0x20; code <= 0xFF; ++code) {
+    const HPDF_UNICODE character = HPDF_Encoder_GetUnicode(encoder, static_cast<HPDF_UINT16>(code));
+    if (character != 0) {
+      characters.push_back(character);
+    }
+  }
+  return characters;
 }
 
 }  // namespace kzx

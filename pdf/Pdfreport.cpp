@@ -6,12 +6,12 @@
 namespace kzx {
 
 TpdfReport::TpdfReport(std::span<const std::uint8_t> regularFace, std::span<const std::uint8_t> boldFace,
-                       std::span<const std::uint8_t> italicFace) {
+                       std::span<const std::uint8_t> italicFace, FaceForm form) {
   Doc = HPDF_New(nullptr, nullptr);
   HPDF_SetCompressionMode(Doc, HPDF_COMP_ALL);
-  RegularFontName = LoadTrueTypeFace(Doc, regularFace);
-  BoldFontName = LoadTrueTypeFace(Doc, boldFace);
-  ItalicFontName = LoadTrueTypeFace(Doc, italicFace);
+  RegularFontName = LoadTrueTypeFace(Doc, regularFace, form);
+  BoldFontName = LoadTrueTypeFace(Doc, boldFace, form);
+  ItalicFontName = LoadTrueTypeFace(Doc, italicFace, form);
 }
 
 TpdfReport::~TpdfReport() { HPDF_Free(Doc); }

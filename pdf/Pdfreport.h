@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FaceLoader.h"
+
 namespace kzx {
 
 // Text alignments of DrawText and DrawTextLines; any other value aligns left.
@@ -40,9 +42,10 @@ std::vector<std::uint8_t> SaveDocumentToMemory(HPDF_Doc doc);
 class TpdfReport {
  public:
   // Creates the document (all streams compressed) and loads the three faces
-  // with embedding; a face that cannot be loaded leaves its name null.
+  // with embedding, each in the given form; a face that cannot be loaded
+  // leaves its name null.
   TpdfReport(std::span<const std::uint8_t> regularFace, std::span<const std::uint8_t> boldFace,
-             std::span<const std::uint8_t> italicFace);
+             std::span<const std::uint8_t> italicFace, FaceForm form = FaceForm::Subset);
   ~TpdfReport();
   TpdfReport(const TpdfReport&) = delete;
   TpdfReport& operator=(const TpdfReport&) = delete;

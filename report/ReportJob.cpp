@@ -120,7 +120,7 @@ SealedReport BuildSealedReport(DeviceInfo& info, const DeviceSettings& settings,
   SealedReport result;
   {
     TpdfReport report(ResourceBytes(ResourceId::RegularFont), ResourceBytes(ResourceId::BoldFont),
-                      ResourceBytes(ResourceId::ItalicFont));
+                      ResourceBytes(ResourceId::ItalicFont), options.Faces);
     // The faces are the program's own, so they fail to load only when the
     // system does (no room for the loader's temporary files); a report without
     // its text must not be saved as if it were complete.

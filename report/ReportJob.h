@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DeviceRecords.h"
+#include "FaceLoader.h"
 #include "ReportFormatter.h"
 #include "Resources.h"
 #include "TextTable.h"
@@ -25,6 +26,9 @@ struct ReportJobOptions {
   std::function<std::chrono::system_clock::time_point()> Clock;
   // The logo's pixels. Empty: the built-in logo.
   std::optional<RgbImage> Logo;
+  // How the faces are embedded: cut down to the report encoding's characters,
+  // or whole, to compare the two.
+  FaceForm Faces = FaceForm::Subset;
 };
 
 // A finished report: the sealed file image and the names it goes by.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -110,6 +111,20 @@ std::vector<Operation> ContentOperations(const std::filesystem::path& pdf, const
 
 std::string ToolOutput(const std::string& tool, const std::filesystem::path& pdf) {
   return Shell(tool + " " + Quote(pdf) + " 2>&1");
+}
+
+std::string RenderedPage(const std::filesystem::path& pdf, const std::filesystem::path& work) {
+  const std::filesystem::path image = work / (pdf.stem().string() + "-page");
+  std::filesystem::remove(image.string() + ".ppm");
+  Shell("pdftoppm -f 1 -l 1 -r 100 -singlefile " + Quote(pdf) + " " + Quote(image));
+  std::ifstream in(image.string() + ".ppm", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FontDictionaries(const std::filesystem::path& pdf) {
+  return Shell("qpdf --json=2 --json-key=qpdf --json-stream-data=none " + Quote(pdf) +
+               " | jq -S '[.qpdf[1] | to_entries[] | select(.value.value | objects | .[\"/Type\"] == \"/Font\" "
+               "or .[\"/Type\"] == \"/FontDescriptor\")]'");
 }
 
 std::string Cp1251(const std::string& utf8) {

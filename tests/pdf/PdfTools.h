@@ -45,6 +45,14 @@ std::vector<Operation> ContentOperations(const std::filesystem::path& pdf, const
 // The whole output of a command-line tool applied to a file, e.g. "pdffonts".
 std::string ToolOutput(const std::string& tool, const std::filesystem::path& pdf);
 
+// The first page as pdftoppm renders it at 100 dpi: a binary PPM image,
+// header and pixels; empty when it cannot be rendered.
+std::string RenderedPage(const std::filesystem::path& pdf, const std::filesystem::path& work);
+
+// The font and font descriptor dictionaries of the file, each under its object
+// number, as qpdf and jq write them: sorted JSON.
+std::string FontDictionaries(const std::filesystem::path& pdf);
+
 // UTF-8 text with Russian letters converted to Windows-1251 bytes.
 std::string Cp1251(const std::string& utf8);
 

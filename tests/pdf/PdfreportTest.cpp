@@ -40,6 +40,73 @@ TEST_F(Document, FullReportPassesQpdfAndEmbedsThreeTrueTypeFaces) {
   EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
 }
 
+// The faces are cut down to the report encoding's characters; the page must
+// not tell: same pixels, same text at the same places, same font dictionaries
+// and names, only the embedded programs smaller.
+TEST_F(Document, SubsetFacesDrawTheSamePageAsWholeFaces) {
+  if (!ToolAvailable("pdftoppm") || !ToolAvailable("jq")) GTEST_SKIP() << "pdftoppm or jq is not installed";
+  std::vector<std::uint8_t> images[2];
+  std::filesystem::path files[2];
+  for (FaceForm form : {FaceForm::Subset, FaceForm::Whole}) {
+    const int i = form == FaceForm::Subset ? 0 : 1;
+    auto report = MakeSampleReport(8, form);
+    report->Clock = [] { return sys_days{2026y / December / 15} + 12h; };
+    DrawSampleReport(*report);
+    images[i] = report->SaveToMemory();
+    files[i] = dir_.Write(i == 0 ? "subset.pdf" : "whole.pdf", images[i]);
+  }
+  const std::string pixels = RenderedPage(files[0], dir_.Path());
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_TRUE(pixels == RenderedPage(files[1], dir_.Path())) << "the pages differ in their pixels";
+
+  const auto subsetWords = BboxWords(files[0]);
+  const auto wholeWords = BboxWords(files[1]);
+  ASSERT_EQ(subsetWords.size(), wholeWords.size());
+  for (std::size_t i = 0; i < subsetWords.size(); ++i) {
+    EXPECT_EQ(subsetWords[i].Text, wholeWords[i].Text);
+    EXPECT_EQ(subsetWords[i].XMin, wholeWords[i].XMin) << subsetWords[i].Text;
+    EXPECT_EQ(subsetWords[i].YMax, wholeWords[i].YMax) << subsetWords[i].Text;
+  }
+  EXPECT_EQ(FontDictionaries(files[0]), FontDictionaries(files[1]));
+  EXPECT_EQ(ToolOutput("pdffonts", files[0]), ToolOutput("pdffonts", files[1]));
+  EXPECT_LT(images[0].size() * 2, images[1].size());
+}
+
+// Any text of a report is Windows-1251 bytes: every code with a character, in
+// every face, must look and read the same as with the whole faces. DEL and the
+// unassigned 0x98 have none; report texts never hold them.
+TEST_F(Document, EveryCharacterOfTheEncodingLooksTheSameInBothFaceForms) {
+  if (!ToolAvailable("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  std::string pages[2][2];
+  for (FaceForm form : {FaceForm::Subset, FaceForm::Whole}) {
+    const int i = form == FaceForm::Subset ? 0 : 1;
+    TpdfReport report(ResourceBytes(ResourceId::RegularFont), ResourceBytes(ResourceId::BoldFont),
+                      ResourceBytes(ResourceId::ItalicFont), form);
+    HPDF_Page page = report.AddPage();
+    float y = 20.0f;
+    for (const char* face : {report.RegularFontName, report.BoldFontName, report.ItalicFontName}) {
+      ASSERT_NE(face, nullptr);
+      HPDF_Page_SetFontAndSize(page, report.Font(face), 14.0f);
+      for (int first = 0x20; first < 0x100; first += 0x20) {
+        std::string line;
+        for (int code = first; code < first + 0x20; ++code) {
+          if (code != 0x7F && code != 0x98) line += static_cast<char>(code);
+        }
+        report.DrawText(AlignLeft, false, 15.0f, y, line);
+        y += 7.0f;
+      }
+      y += 7.0f;
+    }
+    const auto file = dir_.Write(i == 0 ? "codes-subset.pdf" : "codes-whole.pdf", report.SaveToMemory());
+    pages[i][0] = RenderedPage(file, dir_.Path());
+    pages[i][1] = Shell("pdftotext -enc UTF-8 " + Quote(file) + " -");
+  }
+  ASSERT_FALSE(pages[0][0].empty());
+  EXPECT_TRUE(pages[0][0] == pages[1][0]) << "the pages differ in their pixels";
+  EXPECT_EQ(pages[0][1], pages[1][1]);
+  EXPECT_NE(pages[0][1].find("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"), std::string::npos) << pages[0][1];
+}
+
 TEST_F(Document, InformationIsTakenFromTheBackOfTheList) {
   struct Case {
     const char* Name;
@@ -264,22 +331,33 @@ TEST_F(Document, FaceTemporaryFilesAreRemovedAtOnce) {
 TEST_F(Document, UnloadableFaceLeavesItsNameNullAndTheRestWorking) {
   const auto regular = ResourceBytes(ResourceId::RegularFont);
   const std::vector<std::uint8_t> garbage = {'g', 'a', 'r', 'b', 'a', 'g', 'e', '\n'};
+  // A table directory whose one table, a font header, holds nothing sensible.
+  std::vector<std::uint8_t> hollow = {0, 1, 0, 0, 0, 1, 0, 16, 0, 0, 0, 0, 'h', 'e', 'a', 'd', 0, 0, 0, 0, 0, 0, 0, 28,
+                                      0, 0, 0, 54};
+  hollow.resize(28 + 54, 0xEE);
   struct Case {
     const char* Name;
     std::span<const std::uint8_t> Bold;
   };
-  for (const Case& c : {Case{"no bytes", {}}, Case{"not a face", garbage}, Case{"truncated face", regular.first(2000)}}) {
-    SCOPED_TRACE(c.Name);
-    TpdfReport report(regular, c.Bold, ResourceBytes(ResourceId::ItalicFont));
-    EXPECT_EQ(report.BoldFontName, nullptr);
-    ASSERT_NE(report.ItalicFontName, nullptr);
-    HPDF_Page page = report.AddPage();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(report.Font(report.BoldFontName), nullptr);
-    HPDF_Page_SetFontAndSize(page, report.Font(report.ItalicFontName), 10.0f);
-    report.DrawText(AlignLeft, false, 20.0f, 20.0f, "still drawn");
-    const auto file = dir_.Write("oneface.pdf", report.SaveToMemory());
-    EXPECT_NE(Shell("pdftotext " + Quote(file) + " -").find("still drawn"), std::string::npos);
+  const Case cases[] = {{"no bytes", {}},
+                        {"not a face", garbage},
+                        {"truncated face", regular.first(2000)},
+                        {"directory over no real tables", hollow}};
+  for (const Case& c : cases) {
+    for (FaceForm form : {FaceForm::Subset, FaceForm::Whole}) {
+      SCOPED_TRACE(c.Name);
+      SCOPED_TRACE(form == FaceForm::Subset ? "subset" : "whole");
+      TpdfReport report(regular, c.Bold, ResourceBytes(ResourceId::ItalicFont), form);
+      EXPECT_EQ(report.BoldFontName, nullptr);
+      ASSERT_NE(report.ItalicFontName, nullptr);
+      HPDF_Page page = report.AddPage();
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(report.Font(report.BoldFontName), nullptr);
+      HPDF_Page_SetFontAndSize(page, report.Font(report.ItalicFontName), 10.0f);
+      report.DrawText(AlignLeft, false, 20.0f, 20.0f, "still drawn");
+      const auto file = dir_.Write("oneface.pdf", report.SaveToMemory());
+      EXPECT_NE(Shell("pdftotext " + Quote(file) + " -").find("still drawn"), std::string::npos);
+    }
   }
 }
 

@@ -7,9 +7,9 @@
 
 namespace kzx::test {
 
-std::unique_ptr<TpdfReport> MakeSampleReport(int bodyRows) {
+std::unique_ptr<TpdfReport> MakeSampleReport(int bodyRows, FaceForm faces) {
   auto report = std::make_unique<TpdfReport>(ResourceBytes(ResourceId::RegularFont), ResourceBytes(ResourceId::BoldFont),
-                                             ResourceBytes(ResourceId::ItalicFont));
+                                             ResourceBytes(ResourceId::ItalicFont), faces);
   const RgbImage logo = LogoImage();
   report->LoadLogo(logo.Pixels, logo.Width, logo.Height);
   report->HeaderLines = {Cp1251("ООО «Кельварион»"), Cp1251("ул. Холодильная, 12, Москва"),

@@ -152,6 +152,38 @@ TEST_F(ReportJob, StatusBoxAndRunStateFollowTheVerdictOfTheZones) {
   }
 }
 
+// Reports embed their faces cut down to the characters report texts can
+// hold; the page is the one the whole faces give, in Russian and in English.
+TEST_F(ReportJob, SubsetFacesGiveTheSamePageAsWholeFaces) {
+  if (!ToolAvailable("pdftoppm") || !ToolAvailable("jq")) GTEST_SKIP() << "pdftoppm or jq is not installed";
+  for (Language language : {Language::Russian, Language::English}) {
+    SCOPED_TRACE(language == Language::Russian ? "Russian" : "English");
+    std::filesystem::path files[2];
+    std::size_t sizes[2] = {};
+    for (FaceForm form : {FaceForm::Subset, FaceForm::Whole}) {
+      const int i = form == FaceForm::Subset ? 0 : 1;
+      RunRecords run = ViolatedRun();
+      ReportJobOptions options = Fixed();
+      options.Faces = form;
+      const SealedReport report =
+          BuildSealedReport(run.Info, run.Settings, run.Counters, InterfaceTexts(language), options);
+      EXPECT_TRUE(ValidateReportImage(report.Image));
+      sizes[i] = report.Image.size();
+      files[i] = dir_.Write(i == 0 ? "subset.pdf" : "whole.pdf", report.Image);
+    }
+    const std::string pixels = RenderedPage(files[0], dir_.Path());
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_TRUE(pixels == RenderedPage(files[1], dir_.Path())) << "the pages differ in their pixels";
+    const std::string layout = "pdftotext -enc UTF-8 -layout ";
+    EXPECT_EQ(Shell(layout + Quote(files[0]) + " -"), Shell(layout + Quote(files[1]) + " -"));
+    EXPECT_EQ(Shell("pdftotext -enc UTF-8 -bbox " + Quote(files[0]) + " - | grep '<word'"),
+              Shell("pdftotext -enc UTF-8 -bbox " + Quote(files[1]) + " - | grep '<word'"));
+    EXPECT_EQ(ToolOutput("pdffonts", files[0]), ToolOutput("pdffonts", files[1]));
+    EXPECT_EQ(FontDictionaries(files[0]), FontDictionaries(files[1]));
+    EXPECT_LT(sizes[0] * 2, sizes[1]);
+  }
+}
+
 TEST_F(ReportJob, SameRunGivesTheSameBytesUpToTheCreationDate) {
   RunRecords first = ViolatedRun();
   RunRecords second = ViolatedRun();
