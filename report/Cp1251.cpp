@@ -32,6 +32,8 @@ constexpr char kMissing = '?';
 
 char EncodeCodePoint(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
+  // Nearly every report text is Russian: А..я map straight onto 0xC0..0xFF.
+  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
     if (kHighHalf[i] == c) return static_cast<char>(0x80 + i);
   }
