@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace kzx {
 
@@ -33,6 +35,7 @@ constexpr unsigned HeadBoxEnd = HeadBoxOffset + 8;
 constexpr hb_tag_t HintingTags[] = {HB_TAG('c', 'v', 't', ' '), HB_TAG('f', 'p', 'g', 'm'),
                                     HB_TAG('p', 'r', 'e', 'p')};
 
+// Layout tables, which the PDF library neither reads nor embeds.
 constexpr hb_tag_t LayoutTags[] = {HB_TAG('G', 'D', 'E', 'F'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'S', 'U', 'B')};
 
 std::vector<hb_tag_t> TableTags(hb_face_t* face) {
@@ -49,9 +52,9 @@ std::vector<hb_tag_t> TableTags(hb_face_t* face) {
 }
 
 // The subsetter's face as a file, made fit for the PDF library: the header
-// carries the whole face's bounding box (newer HarfBuzz versions shrink it to
-// the glyphs kept, and the library takes the font's box and so the text
-// leading from it), and the hinting tables are there, empty.
+// carries the whole face's bounding box (a subsetter may shrink it to the
+// glyphs kept, but the library takes the font's box, and the text leading
+// with it, from there), and the hinting tables are there, empty.
 Blob Finish(hb_face_t* whole, hb_face_t* subset) {
   // The subsetter's result is a face under construction; read back from its
   // file, it lists its tables.
