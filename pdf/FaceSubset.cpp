@@ -38,6 +38,10 @@ constexpr hb_tag_t HintingTags[] = {HB_TAG('c', 'v', 't', ' '), HB_TAG('f', 'p',
 // Layout tables, which the PDF library neither reads nor embeds.
 constexpr hb_tag_t LayoutTags[] = {HB_TAG('G', 'D', 'E', 'F'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'S', 'U', 'B')};
 
+// OpenType name ids of the licence description and the licence's address.
+constexpr unsigned LicenceDescriptionNameId = 13;
+constexpr unsigned LicenceUrlNameId = 14;
+
 std::vector<hb_tag_t> TableTags(hb_face_t* face) {
   std::vector<hb_tag_t> tags;
   hb_tag_t batch[32];
@@ -109,6 +113,11 @@ std::vector<std::uint8_t> SubsetFace(std::span<const std::uint8_t> face, std::sp
   // (poppler, for one) draw text unhinted. Glyph names go too (the default):
   // viewers find a text face's glyphs through its Unicode character map.
   hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
+  // The faces' licence asks that its notice travel with every copy, so the
+  // licence description and its address stay beside the names.
+  hb_set_t* names = hb_subset_input_set(input.get(), HB_SUBSET_SETS_NAME_ID);
+  hb_set_add(names, LicenceDescriptionNameId);
+  hb_set_add(names, LicenceUrlNameId);
   // The PDF library sets text glyph by glyph and embeds none of the layout
   // tables, so neither they nor the glyphs only they reach are kept.
   hb_set_clear(hb_subset_input_set(input.get(), HB_SUBSET_SETS_LAYOUT_FEATURE_TAG));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,6 +68,27 @@ TEST(FaceSubset, KeepsTheTablesTheLibraryNeedsWithTheWholeFacesBoxAndNoHinting) 
     EXPECT_EQ(Be16(tables.at("maxp"), 4), 1 + Sample.size() + 5);
     EXPECT_EQ(Be16(tables.at("hhea"), 4), Be16(wholeTables.at("hhea"), 4)) << "ascender";
     EXPECT_EQ(Be16(tables.at("hhea"), 6), Be16(wholeTables.at("hhea"), 6)) << "descender";
+  }
+}
+
+// Name ids present in a face's naming table.
+std::set<std::uint16_t> NameIds(std::span<const std::uint8_t> name) {
+  std::set<std::uint16_t> ids;
+  for (std::size_t record = 0; record < Be16(name, 2); ++record) {
+    ids.insert(Be16(name, 6 + 12 * record + 6));
+  }
+  return ids;
+}
+
+TEST(FaceSubset, KeepsTheNamesAndTheLicenceNotice) {
+  for (ResourceId id : {ResourceId::RegularFont, ResourceId::BoldFont, ResourceId::ItalicFont}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    const std::set<std::uint16_t> ids = NameIds(Tables(SubsetFace(ResourceBytes(id), Sample)).at("name"));
+    // Copyright, family, style, unique name, full name, version, PostScript
+    // name, licence description and licence address.
+    for (int nameId : {0, 1, 2, 3, 4, 5, 6, 13, 14}) {
+      EXPECT_TRUE(ids.contains(static_cast<std::uint16_t>(nameId))) << nameId;
+    }
   }
 }
 
