@@ -1,6 +1,8 @@
 // Program entry of the desktop program: one job per start, then it ends.
 
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -30,6 +32,11 @@ kzx::TWorkerSteps ProgramSteps(const std::string& title, kzx::TLogoFrm* const& l
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before the toolkit starts, so it needs no display and shows no window.
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("kelvarion-zx %s\n", KZX_VERSION);
+    return 0;
+  }
   // Taken before the toolkit removes the options it knows from the list.
   const std::string firstArgument = kzx::FirstArgument(argc, argv);
   const std::string title = kzx::ApplicationTitle(argc > 0 ? argv[0] : "");
