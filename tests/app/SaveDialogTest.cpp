@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -60,7 +61,9 @@ TEST_F(SaveDialogTest, PresetNameGetsTheDefaultExtensionInTheCurrentFolder) {
   QStringList filters;
   EXPECT_TRUE(Run([&](QFileDialog& dialog) {
     shownName = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
-    filters = dialog.nameFilters();
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     static_cast<QDialog&>(dialog).accept();
   }));

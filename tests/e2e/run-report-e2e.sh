@@ -20,6 +20,8 @@
 #   readonly  accepts the preset name over an existing demo-07.pdf in a folder
 #             the user may not write to (skipped, exit 77, for the superuser,
 #             whom permission bits do not stop): as for fail
+#   native    with Qt's gtk3 platform theme the dialog is GTK's; accepts the
+#             preset name as for save
 # Any wait that runs out fails the test.
 set -euo pipefail
 
@@ -38,8 +40,13 @@ EOF
 chmod +x "${work}/bin/xdg-open"
 
 old_text="the report saved before"
+# The dialog's title, and the theme the program runs under.
+title="Save As" program_env=()
 case "${case_name}" in
-  save | cancel) ;;
+  native) program_env=(QT_QPA_PLATFORMTHEME=gtk3 GDK_BACKEND=x11 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1) ;;
+esac
+case "${case_name}" in
+  save | cancel | native) ;;
   replace | fail) printf '%s' "${old_text}" >"${folder}/demo-07.pdf" ;;
   readonly)
     if [ "$(id -u)" = 0 ]; then echo "skipped: permission bits do not stop the superuser"; exit 77; fi
@@ -56,8 +63,8 @@ esac
 
 started=$(now_ms)
 start_program_and_wait_for_busy_window \
-  env -C "${folder}" HOME="${folder}" PATH="${work}/bin:${PATH}" LD_PRELOAD="${preload}" "${program}"
-dialog=$(wait_for_window "Save As" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
+  env -C "${folder}" HOME="${folder}" PATH="${work}/bin:${PATH}" "${program_env[@]}" LD_PRELOAD="${preload}" "${program}"
+dialog=$(wait_for_window "${title}" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
 echo "save dialog visible after $(( $(now_ms) - started )) ms"
 timeout 5 xdotool windowfocus --sync "${dialog}" || fail "cannot focus the save dialog"
 # The dialog takes keys once its name field has the focus.
@@ -99,7 +106,7 @@ case "${case_name}" in
     [ "$(cat "${folder}/demo-07.pdf")" = "${old_text}" ] || fail "the existing file was changed"
     [ ! -e "${work}/opened" ] || fail "a failed save opened $(cat "${work}/opened")"
     ;;
-  save | replace)
+  save | replace | native)
     [ "${files}" = "demo-07.pdf" ] || fail "folder holds [${files}], expected demo-07.pdf"
     report="${folder}/demo-07.pdf"
     [ "$(head -c 5 "${report}")" = "%PDF-" ] || fail "demo-07.pdf is not the report"
