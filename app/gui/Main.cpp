@@ -13,6 +13,7 @@
 #include "ReportStep.h"
 #include "ReportValidator.h"
 #include "TextTable.h"
+#include "ToolkitTranslation.h"
 #include "WorkerFrm.h"
 
 namespace {
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
   const std::string title = kzx::ApplicationTitle(argc > 0 ? argv[0] : "");
 
   QApplication application(argc, argv);
+  // The toolkit's dialogs (the save dialog) speak the desktop's language; the
+  // program's own texts come from its text table whatever the locale.
+  const kzx::TToolkitTranslation toolkitTranslation;
   // The toolkit takes the numeric format from the environment; formatting that
   // wants the user's separators asks for it explicitly.
   std::setlocale(LC_NUMERIC, "C");
