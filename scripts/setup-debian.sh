@@ -18,6 +18,7 @@ PACKAGES=(
   libharfbuzz-dev
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 wine nsis
   dpkg-dev fakeroot lintian man-db qt6-translations-l10n qt6-gtk-platformtheme
+  libglib2.0-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the developer build,
 # then AddressSanitizer+UndefinedBehaviorSanitizer and ThreadSanitizer builds,
-# then a short run of every fuzz target. Tests that need a display start Xvfb.
+# then the Debian package (installed, tried and removed again), then a short
+# run of every fuzz target. Tests that need a display start Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,15 @@ run_preset() {
 run_preset dev
 run_preset asan
 run_preset tsan
+
+# The Debian package: built from the release preset, checked with lintian,
+# installed on this machine, tried and removed again (needs root, as in CI).
+if [ "${KZX_SKIP_PACKAGE:-0}" != "1" ]; then
+  echo "=== Debian package: build, lintian, install, try, remove ==="
+  package_out="$(bash scripts/package-deb.sh | tee /dev/stderr)"
+  cmake --build --preset release -j "${JOBS}" --target indicator-sim
+  bash tests/package/installed-package-test.sh "${package_out##*$'\n'}" build/release/sim/libindicator-sim.so
+fi
 
 if [ "${KZX_SKIP_FUZZ:-0}" != "1" ]; then
   echo "=== fuzz targets, ${FUZZ_SECONDS:-60} s each ==="

@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "                            inside it); an existing file is replaced only with\n"
     "                            --force. Prints the path written.\n"
     "  --help                    show this text.\n"
+    "  --version                 show the program's version.\n"
     "\n"
     "Device commands exit with 0 on success, or with the outcome code and its\n"
     "message on stderr: 1 device error, 2 communication error, 3 no device,\n"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   try {
     if (command == "--help" || command == "-h" || command == "help") {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (command == "--version") {
+      std::printf("kelvarion-zx-cli %s\n", KZX_VERSION);
       return 0;
     }
     if (command == "validate") return kzx::cli::RunValidate(args);

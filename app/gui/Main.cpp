@@ -1,6 +1,8 @@
 // Program entry of the desktop program: one job per start, then it ends.
 
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "ReportStep.h"
 #include "ReportValidator.h"
 #include "TextTable.h"
+#include "ToolkitTranslation.h"
 #include "WorkerFrm.h"
 
 namespace {
@@ -30,11 +33,19 @@ kzx::TWorkerSteps ProgramSteps(const std::string& title, kzx::TLogoFrm* const& l
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before the toolkit starts, so it needs no display and shows no window.
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("kelvarion-zx %s\n", KZX_VERSION);
+    return 0;
+  }
   // Taken before the toolkit removes the options it knows from the list.
   const std::string firstArgument = kzx::FirstArgument(argc, argv);
   const std::string title = kzx::ApplicationTitle(argc > 0 ? argv[0] : "");
 
   QApplication application(argc, argv);
+  // The toolkit's dialogs (the save dialog) speak the desktop's language; the
+  // program's own texts come from its text table whatever the locale.
+  const kzx::TToolkitTranslation toolkitTranslation;
   // The toolkit takes the numeric format from the environment; formatting that
   // wants the user's separators asks for it explicitly.
   std::setlocale(LC_NUMERIC, "C");

@@ -17,7 +17,10 @@ class TSaveDialog {
   // The preset name, or after an accepted Execute the chosen path.
   const std::string& FileName() const { return fileName_; }
 
-  // Runs the dialog modally on the interface thread, in the current folder.
+  // Runs the dialog modally on the interface thread, in the current folder:
+  // the desktop's own file dialog where the toolkit's platform theme offers
+  // one (GTK's under QT_QPA_PLATFORMTHEME=gtk3), else the toolkit's. Both show
+  // the preset name, list by the filter and add the default extension.
   // True when the user chose a file (FileName then holds its full path), false
   // when cancelled.
   bool Execute();

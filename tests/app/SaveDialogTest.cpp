@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "QtTestSupport.h"
 #include "SaveDialog.h"
+#include "ToolkitTranslation.h"
 
 namespace kzx {
 namespace {
@@ -60,7 +65,9 @@ TEST_F(SaveDialogTest, PresetNameGetsTheDefaultExtensionInTheCurrentFolder) {
   QStringList filters;
   EXPECT_TRUE(Run([&](QFileDialog& dialog) {
     shownName = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
-    filters = dialog.nameFilters();
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     static_cast<QDialog&>(dialog).accept();
   }));
@@ -98,6 +105,41 @@ TEST_F(SaveDialogTest, FilterListsPdfFilesWhateverTheirLetterCase) {
     dialog.reject();
   }));
   EXPECT_EQ(listed, (std::set<std::string>{"lower.pdf", "upper.PDF"}));
+}
+
+// The dialog's title and buttons are the toolkit's own words, in the language
+// of the translation installed; without one (an unknown locale, or once the
+// translation is gone) they are English.
+TEST_F(SaveDialogTest, TitleAndButtonsFollowTheToolkitTranslation) {
+  struct Case {
+    const char* locale;
+    std::optional<bool> installed;  // English may come without a catalogue
+    QString title;
+    std::set<QString> buttons;
+  };
+  const Case cases[] = {
+      {"ru_RU", true, "Сохранить как", {"Сохранить", "Отмена"}},
+      {"xx_XX", false, "Save As", {"Save", "Cancel"}},
+      {"en_US", std::nullopt, "Save As", {"Save", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const TToolkitTranslation translation(c.locale);
+    if (c.installed) {
+      EXPECT_EQ(translation.Installed(), *c.installed);
+    }
+    QString title;
+    std::set<QString> buttons;
+    EXPECT_FALSE(Run([&](QFileDialog& dialog) {
+      title = dialog.windowTitle();
+      for (QPushButton* button : dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>()) {
+        if (button->isVisible()) buttons.insert(button->text().remove(u'&'));
+      }
+      dialog.reject();
+    }));
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(buttons, c.buttons);
+  }
 }
 
 }  // namespace

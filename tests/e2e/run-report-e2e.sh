@@ -20,6 +20,11 @@
 #   readonly  accepts the preset name over an existing demo-07.pdf in a folder
 #             the user may not write to (skipped, exit 77, for the superuser,
 #             whom permission bits do not stop): as for fail
+#   russian   under ru_RU.UTF-8 the dialog's title is the toolkit's Russian
+#             "Сохранить как"; cancels as for cancel
+#   english   under en_US.UTF-8 the title is "Save As"; cancels
+#   native    with Qt's gtk3 platform theme the dialog is GTK's; accepts the
+#             preset name as for save
 # Any wait that runs out fails the test.
 set -euo pipefail
 
@@ -38,8 +43,15 @@ EOF
 chmod +x "${work}/bin/xdg-open"
 
 old_text="the report saved before"
+# The dialog's title, and the locale and theme the program runs under.
+title="Save As" program_env=()
 case "${case_name}" in
-  save | cancel) ;;
+  russian) title="Сохранить как" program_env=(LANGUAGE= LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8) ;;
+  english) program_env=(LANGUAGE= LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8) ;;
+  native) program_env=(QT_QPA_PLATFORMTHEME=gtk3 GDK_BACKEND=x11 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1) ;;
+esac
+case "${case_name}" in
+  save | cancel | russian | english | native) ;;
   replace | fail) printf '%s' "${old_text}" >"${folder}/demo-07.pdf" ;;
   readonly)
     if [ "$(id -u)" = 0 ]; then echo "skipped: permission bits do not stop the superuser"; exit 77; fi
@@ -56,15 +68,15 @@ esac
 
 started=$(now_ms)
 start_program_and_wait_for_busy_window \
-  env -C "${folder}" HOME="${folder}" PATH="${work}/bin:${PATH}" LD_PRELOAD="${preload}" "${program}"
-dialog=$(wait_for_window "Save As" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
+  env -C "${folder}" HOME="${folder}" PATH="${work}/bin:${PATH}" "${program_env[@]}" LD_PRELOAD="${preload}" "${program}"
+dialog=$(wait_for_window "${title}" 30) || fail "no save dialog; program output: $(cat "${work}/program.log")"
 echo "save dialog visible after $(( $(now_ms) - started )) ms"
 timeout 5 xdotool windowfocus --sync "${dialog}" || fail "cannot focus the save dialog"
 # The dialog takes keys once its name field has the focus.
 sleep 0.3
 
 case "${case_name}" in
-  cancel) xdotool key --clearmodifiers Escape ;;
+  cancel | russian | english) xdotool key --clearmodifiers Escape ;;
   fail)
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "demo-07.pdf/report.pdf"
@@ -89,7 +101,7 @@ files="$(cd "${folder}" && find . -mindepth 1 -maxdepth 1 ! -name '.*' -printf '
 hidden="$(cd "${folder}" && find . -mindepth 1 -maxdepth 1 -name '.*.tmp' -printf '%f\n')"
 [ -z "${hidden}" ] || fail "temporary files left behind: ${hidden}"
 case "${case_name}" in
-  cancel)
+  cancel | russian | english)
     [ -z "${files}" ] || fail "cancelling wrote [${files}]"
     [ ! -e "${work}/opened" ] || fail "cancelling opened $(cat "${work}/opened")"
     ;;
@@ -99,7 +111,7 @@ case "${case_name}" in
     [ "$(cat "${folder}/demo-07.pdf")" = "${old_text}" ] || fail "the existing file was changed"
     [ ! -e "${work}/opened" ] || fail "a failed save opened $(cat "${work}/opened")"
     ;;
-  save | replace)
+  save | replace | native)
     [ "${files}" = "demo-07.pdf" ] || fail "folder holds [${files}], expected demo-07.pdf"
     report="${folder}/demo-07.pdf"
     [ "$(head -c 5 "${report}")" = "%PDF-" ] || fail "demo-07.pdf is not the report"
