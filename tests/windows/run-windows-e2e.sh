@@ -109,6 +109,21 @@ case "${case_name}" in
     same_report en_US.UTF-8 Asia/Kolkata "12/14/2026 14:35" "GMT+05:30" "24.00 час." ;;
   same-report-utc)
     same_report en_US.UTF-8 UTC "12/14/2026 09:05" "GMT " ;;
+  same-dump-and-usage)
+    # The demo's records as JSON, the help text and a usage error: the same
+    # bytes and exit codes as the Linux program gives.
+    for args in "dump" "--help" "report --bogus" "validate" "frobnicate"; do
+      # shellcheck disable=SC2086
+      run_windows ${args}
+      # shellcheck disable=SC2086
+      run_linux ${args}
+      [ "${win_rc}" -eq "${linux_rc}" ] || fail "${args}: exit ${win_rc}, the Linux program ${linux_rc}"
+      cmp -s "${work}/win.out" "${work}/linux.out" || fail "${args}: output differs: $(diff "${work}/linux.out" "${work}/win.out")"
+      cmp -s "${work}/win.err" "${work}/linux.err" || fail "${args}: messages differ: $(diff "${work}/linux.err" "${work}/win.err")"
+    done
+    run_windows --help
+    grep -q "redirected to a" "${work}/win.out" || fail "--help does not say how output is encoded"
+    ;;
   cyrillic-folder)
     # A folder and a file name with Cyrillic letters and spaces, under an
     # English system whose ANSI code page has no Cyrillic.
