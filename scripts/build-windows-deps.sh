@@ -117,6 +117,21 @@ build_harfbuzz() {
     -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_INTROSPECTION=OFF
 }
 
+# HarfBuzz's CMake build compiles its core as one amalgamated source and the
+# subsetter from separate ones, a few of which are core sources again: linked
+# statically, the two archives would define those twice. The subsetter's copies
+# go (harmless to repeat on a finished prefix).
+drop_duplicate_harfbuzz_objects() {
+  local subset="$PREFIX/lib/libharfbuzz-subset.a" core member
+  [ -f "$subset" ] || return 0
+  core="$(tar -xOf "$(compgen -G "$SOURCES/harfbuzz_*.orig.tar.*" | head -n 1)" --wildcards '*/src/harfbuzz.cc' |
+          sed -n 's/^#include "\(.*\)"$/\1/p')"
+  for member in $(x86_64-w64-mingw32-ar t "$subset"); do
+    if grep -qxF "${member%.obj}" <<<"$core"; then x86_64-w64-mingw32-ar d "$subset" "$member"; fi
+  done
+  x86_64-w64-mingw32-ranlib "$subset"
+}
+
 fetch_sources
 mkdir -p "$PREFIX"
 for library in libharu hidapi harfbuzz; do
@@ -126,4 +141,5 @@ for library in libharu hidapi harfbuzz; do
   "build_$library"
   touch "$stamp"
 done
+drop_duplicate_harfbuzz_objects
 rm -rf "$WORK"
