@@ -1,6 +1,7 @@
 #include "RegionalSettings.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include <windows.h>
