@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "TemporaryFaceFile.h"
+
 namespace kzx {
 
 // What of a face goes into the document.
@@ -21,8 +23,12 @@ enum class FaceForm {
 // on and returns the name it is registered under, or null when it cannot be
 // loaded (or, as a subset, cannot be cut). Both forms show the report
 // encoding's text alike and go by the same name. The bytes are not referenced
-// after the call.
-const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face, FaceForm form);
+// after the call. They pass through `file`, whose name is removed at once
+// where the system allows it while the library holds the file open (POSIX);
+// elsewhere (Windows) when `file` is destroyed, which must come after the
+// document is freed.
+const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face, FaceForm form,
+                             TemporaryFaceFile& file);
 
 // The Unicode characters of the report encoding's printable codes, as the
 // document maps them to glyphs: the characters a report's text can hold.

@@ -9,9 +9,9 @@ TpdfReport::TpdfReport(std::span<const std::uint8_t> regularFace, std::span<cons
                        std::span<const std::uint8_t> italicFace, FaceForm form) {
   Doc = HPDF_New(nullptr, nullptr);
   HPDF_SetCompressionMode(Doc, HPDF_COMP_ALL);
-  RegularFontName = LoadTrueTypeFace(Doc, regularFace, form);
-  BoldFontName = LoadTrueTypeFace(Doc, boldFace, form);
-  ItalicFontName = LoadTrueTypeFace(Doc, italicFace, form);
+  RegularFontName = LoadTrueTypeFace(Doc, regularFace, form, faceFiles_[0]);
+  BoldFontName = LoadTrueTypeFace(Doc, boldFace, form, faceFiles_[1]);
+  ItalicFontName = LoadTrueTypeFace(Doc, italicFace, form, faceFiles_[2]);
 }
 
 TpdfReport::~TpdfReport() { HPDF_Free(Doc); }

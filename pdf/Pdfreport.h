@@ -2,6 +2,7 @@
 
 #include <hpdf.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "FaceLoader.h"
+#include "TemporaryFaceFile.h"
 
 namespace kzx {
 
@@ -131,6 +133,10 @@ class TpdfReport {
   float PageHeightPt() const;
   float PdfY(float yMm) const;
   float ThinRuleWidth() const;
+
+  // The faces' temporary files, kept where the system lets them go only once
+  // the document (freed first, in the destructor's body) has closed them.
+  std::array<TemporaryFaceFile, 3> faceFiles_;
 };
 
 }  // namespace kzx
