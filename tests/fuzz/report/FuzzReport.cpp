@@ -6,25 +6,15 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 
 #include "DeviceRecords.h"
+#include "TakeRecord.h"
 #include "ReportJob.h"
 #include "ReportValidator.h"
 #include "TextTable.h"
 
 namespace {
-
-template <typename Record>
-Record Take(const std::uint8_t*& data, std::size_t& size) {
-  Record record;
-  const std::size_t n = size < Record::Size ? size : Record::Size;
-  if (n > 0) std::memcpy(record.Bytes.data(), data, n);
-  data += n;
-  size -= n;
-  return record;
-}
 
 const kzx::ReportJobOptions& Options() {
   static const kzx::ReportJobOptions options = [] {
@@ -40,9 +30,9 @@ const kzx::ReportJobOptions& Options() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto info = Take<kzx::DeviceInfo>(data, size);
-  const auto settings = Take<kzx::DeviceSettings>(data, size);
-  const auto counters = Take<kzx::ZoneCounters>(data, size);
+  auto info = kzx::fuzz::TakeRecord<kzx::DeviceInfo>(data, size);
+  const auto settings = kzx::fuzz::TakeRecord<kzx::DeviceSettings>(data, size);
+  const auto counters = kzx::fuzz::TakeRecord<kzx::ZoneCounters>(data, size);
   const std::uint8_t runState = info.RunState();
 
   const kzx::SealedReport report = kzx::BuildSealedReport(info, settings, counters, kzx::InterfaceTexts(), Options());

@@ -8,28 +8,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "DeviceRecords.h"
+#include "TakeRecord.h"
 #include "ReportSections.h"
 #include "TextTable.h"
 #include "ZoneTexts.h"
 
 namespace {
-
-template <typename Record>
-Record Take(const std::uint8_t*& data, std::size_t& size) {
-  Record record;
-  const std::size_t n = size < Record::Size ? size : Record::Size;
-  if (n > 0) std::memcpy(record.Bytes.data(), data, n);
-  data += n;
-  size -= n;
-  return record;
-}
 
 void Require(bool holds, const char* what) {
   if (!holds) {
@@ -149,9 +139,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto info = Take<kzx::DeviceInfo>(data, size);
-  const auto settings = Take<kzx::DeviceSettings>(data, size);
-  const auto counters = Take<kzx::ZoneCounters>(data, size);
+  auto info = kzx::fuzz::TakeRecord<kzx::DeviceInfo>(data, size);
+  const auto settings = kzx::fuzz::TakeRecord<kzx::DeviceSettings>(data, size);
+  const auto counters = kzx::fuzz::TakeRecord<kzx::ZoneCounters>(data, size);
   const std::uint8_t choice = size > 0 ? data[0] : 0;
 
   static const char* const Locales[] = {"C", "ru_RU.UTF-8", "en_US.UTF-8", "C"};
