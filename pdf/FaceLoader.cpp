@@ -1,12 +1,6 @@
 #include "FaceLoader.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
-
-#include <unistd.h>
+#include "TemporaryFaceFile.h"
 
 namespace kzx {
 
@@ -19,29 +13,6 @@ std::uint32_t ReadBe32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 std::uint16_t ReadBe16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-std::string TemporaryTemplate() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  if (error) {
-    folder = "/tmp";
-  }
-  return (folder / "kzx-face-XXXXXX").string();
 }
 
 }  // namespace
@@ -75,26 +46,16 @@ bool HasSoundTableDirectory(std::span<const std::uint8_t> face) {
 }
 
 // libharu of this generation loads TrueType faces from files only, so the bytes
-// go through a private temporary file (mode 0600, unpredictable name). The
-// library keeps the file open for embedding at save time, so the name can be
-// removed as soon as the face is loaded.
-const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face) {
-  if (doc == nullptr || !HasSoundTableDirectory(face)) {
+// go through a private temporary file. The library keeps the file open for
+// embedding at save time; where the name can go while it is open, it goes as
+// soon as the face is loaded.
+const char* LoadTrueTypeFace(HPDF_Doc doc, std::span<const std::uint8_t> face, TemporaryFaceFile& file) {
+  if (doc == nullptr || !HasSoundTableDirectory(face) || !file.Create(face)) {
     return nullptr;
   }
-  std::string path = TemporaryTemplate();
-  const int fd = ::mkstemp(path.data());
-  if (fd < 0) {
-    return nullptr;
-  }
-  const bool written = WriteAll(fd, face);
-  const bool closed = ::close(fd) == 0;
-  const char* name = nullptr;
-  if (written && closed) {
-    HPDF_ResetError(doc);
-    name = HPDF_LoadTTFontFromFile(doc, path.c_str(), HPDF_TRUE);
-  }
-  ::unlink(path.c_str());
+  HPDF_ResetError(doc);
+  const char* name = HPDF_LoadTTFontFromFile(doc, file.OpenPath().c_str(), HPDF_TRUE);
+  file.Remove();
   if (name == nullptr) {
     // A failed load leaves the document's error set, which would make every
     // later call on it fail.

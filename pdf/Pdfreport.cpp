@@ -9,9 +9,9 @@ TpdfReport::TpdfReport(std::span<const std::uint8_t> regularFace, std::span<cons
                        std::span<const std::uint8_t> italicFace) {
   Doc = HPDF_New(nullptr, nullptr);
   HPDF_SetCompressionMode(Doc, HPDF_COMP_ALL);
-  RegularFontName = LoadTrueTypeFace(Doc, regularFace);
-  BoldFontName = LoadTrueTypeFace(Doc, boldFace);
-  ItalicFontName = LoadTrueTypeFace(Doc, italicFace);
+  RegularFontName = LoadTrueTypeFace(Doc, regularFace, faceFiles_[0]);
+  BoldFontName = LoadTrueTypeFace(Doc, boldFace, faceFiles_[1]);
+  ItalicFontName = LoadTrueTypeFace(Doc, italicFace, faceFiles_[2]);
 }
 
 TpdfReport::~TpdfReport() { HPDF_Free(Doc); }

@@ -2,12 +2,15 @@
 
 #include <hpdf.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "TemporaryFaceFile.h"
 
 namespace kzx {
 
@@ -128,6 +131,10 @@ class TpdfReport {
   float PageHeightPt() const;
   float PdfY(float yMm) const;
   float ThinRuleWidth() const;
+
+  // The faces' temporary files, kept where the system lets them go only once
+  // the document (freed first, in the destructor's body) has closed them.
+  std::array<TemporaryFaceFile, 3> faceFiles_;
 };
 
 }  // namespace kzx

@@ -4,19 +4,21 @@
 // calling thread for the length of one conversion; the process-wide locale is
 // never changed. Results are UTF-8; the section composers convert them.
 
-#include <locale.h>
-
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kzx {
 
+class RegionalSettings;
+
 // What the report's formatting depends on besides the run itself.
 struct ReportFormat {
   // Locale of the decimal separator, the short date format and the time
-  // separator. Empty: the user's own, taken from LC_ALL / LC_* / LANG.
+  // separator ("ru_RU.UTF-8"). Empty: the user's own, taken from
+  // LC_ALL / LC_* / LANG, or from the user's regional settings on Windows.
   std::string LocaleName;
   // The moment whose offset from UTC names the local time zone. Empty: the
   // system clock.
@@ -37,7 +39,8 @@ class ReportFormatter {
   // decimal separator.
   std::string Number(const char* format, double value) const;
 
-  // `unixSeconds` (UTC) in local time by the system's time-zone rules (TZ):
+  // `unixSeconds` (UTC) in local time by the system's time-zone rules (TZ,
+  // or the time-zone settings on Windows):
   // the locale's short date, a blank, the hour 00..23, the locale's time
   // separator and the minutes.
   std::string DateTime(std::uint32_t unixSeconds) const;
@@ -47,15 +50,14 @@ class ReportFormatter {
   // minutes (GMT+03, GMT-05, GMT+05:30).
   std::string TimeZone() const;
 
-  // The locale's short date format (strftime pattern) and time separator.
-  const std::string& DateFormat() const { return dateFormat_; }
-  char TimeSeparator() const { return timeSeparator_; }
+  // The locale's short date format (a strftime pattern, or a date picture on
+  // Windows) and time separator.
+  const std::string& DateFormat() const;
+  char TimeSeparator() const;
 
  private:
-  locale_t locale_;
+  std::unique_ptr<RegionalSettings> settings_;
   std::function<std::time_t()> now_;
-  std::string dateFormat_;
-  char timeSeparator_ = ':';
 };
 
 }  // namespace kzx

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the developer build,
 # then AddressSanitizer+UndefinedBehaviorSanitizer and ThreadSanitizer builds,
-# then a short run of every fuzz target. Tests that need a display start Xvfb.
+# then the Windows build under Wine, then a short run of every fuzz target.
+# Tests that need a display start Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,20 @@ run_preset() {
 run_preset dev
 run_preset asan
 run_preset tsan
+
+# The Windows programs: cross-built with MinGW-w64, tested under Wine in a
+# Wine prefix made fresh for this run (its end-to-end tests compare with the
+# dev build's program). The Wine server is stopped at the end.
+if [ "${KZX_SKIP_WINDOWS:-0}" != "1" ]; then
+  echo "=== windows: third-party libraries, configure, build, test under Wine ==="
+  bash scripts/build-windows-deps.sh
+  rm -rf build/windows/wine
+  stop_wine() { WINEPREFIX="${PWD}/build/windows/wine" wineserver -k 2>/dev/null || true; }
+  trap stop_wine EXIT
+  run_preset windows
+  stop_wine
+  trap - EXIT
+fi
 
 if [ "${KZX_SKIP_FUZZ:-0}" != "1" ]; then
   echo "=== fuzz targets, ${FUZZ_SECONDS:-60} s each ==="

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "SimApi.h"
 
 namespace kzx::sim {
 
@@ -32,23 +33,23 @@ struct TrafficEvent {
 // Plugs in a fresh indicator playing the demo scenario changed by the lines of
 // `text` (same format as a scenario file), and clears the traffic log.
 // Throws std::invalid_argument on a bad line.
-void LoadScenario(std::string_view text);
+KZX_SIM_API void LoadScenario(std::string_view text);
 // The same with a scenario built by the caller.
-void LoadScenario(const Scenario& scenario);
+KZX_SIM_API void LoadScenario(const Scenario& scenario);
 // The scenario being played.
-Scenario CurrentScenario();
+KZX_SIM_API Scenario CurrentScenario();
 
 // Every hidapi call since the last load or ClearTraffic, in order.
-std::vector<TrafficEvent> Traffic();
-void ClearTraffic();
+KZX_SIM_API std::vector<TrafficEvent> Traffic();
+KZX_SIM_API void ClearTraffic();
 // The command code (first payload byte) of every report handed to hid_write
 // with a non-empty payload, whether the write succeeded or not.
-std::vector<std::uint8_t> CommandsWritten();
+KZX_SIM_API std::vector<std::uint8_t> CommandsWritten();
 // The length bytes of the reports handed to hid_write.
-std::vector<std::uint8_t> LengthsWritten();
+KZX_SIM_API std::vector<std::uint8_t> LengthsWritten();
 
 // Waits until every open handle is closed and every hid_init has been matched
 // by hid_exit, or `limit` has passed; true when released.
-bool WaitUntilReleased(std::chrono::milliseconds limit);
+KZX_SIM_API bool WaitUntilReleased(std::chrono::milliseconds limit);
 
 }  // namespace kzx::sim

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DeviceRecords.h"
+#include "SimApi.h"
 
 namespace kzx::sim {
 
@@ -24,7 +25,7 @@ inline constexpr std::uint8_t CommandReadCounters = 0x20;   // ZoneCounters
 
 // Length of the answer to `code`; 0 for a command without an answer or an
 // unknown one.
-std::size_t AnswerLength(std::uint8_t code);
+KZX_SIM_API std::size_t AnswerLength(std::uint8_t code);
 
 // How the indicator misbehaves on one command. Faults combine.
 struct CommandFault {
@@ -49,9 +50,9 @@ struct Scenario {
 
 // Applies the lines of `text` to `base`. Throws std::invalid_argument naming
 // the line on anything it does not understand.
-Scenario ParseScenario(std::string_view text, Scenario base);
+KZX_SIM_API Scenario ParseScenario(std::string_view text, Scenario base);
 
 // The built-in scenario played when no scenario file is named.
-Scenario DemoScenario();
+KZX_SIM_API Scenario DemoScenario();
 
 }  // namespace kzx::sim

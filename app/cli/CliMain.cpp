@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliCommands.h"
+#include "Console.h"
 
 namespace {
 
@@ -32,32 +33,35 @@ constexpr const char* kUsage =
     "Device commands exit with 0 on success, or with the outcome code and its\n"
     "message on stderr: 1 device error, 2 communication error, 3 no device,\n"
     "6 run not started. A report that cannot be written exits 73 with the\n"
-    "reason, an unusable command line 64, any other failure 70.\n";
+    "reason, an unusable command line 64, any other failure 70.\n"
+    "\n"
+    "Output is UTF-8. On Windows a console shows it as it is; redirected to a\n"
+    "file or a pipe it is written as UTF-8 bytes.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Numbers are formatted in the user's locale only where a report asks for it.
   std::setlocale(LC_ALL, "C");
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> args = kzx::cli::CommandLineArguments(argc, argv);
   if (args.empty()) {
-    std::fputs(kUsage, stderr);
+    kzx::cli::WriteText(stderr, kUsage);
     return kzx::cli::ExitUsage;
   }
   const std::string command = args.front();
   args.erase(args.begin());
   try {
     if (command == "--help" || command == "-h" || command == "help") {
-      std::fputs(kUsage, stdout);
+      kzx::cli::WriteText(stdout, kUsage);
       return 0;
     }
     if (command == "validate") return kzx::cli::RunValidate(args);
     if (command == "dump") return kzx::cli::RunDump(args);
     if (command == "report") return kzx::cli::RunReport(args);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "kelvarion-zx-cli: %s\n", e.what());
+    kzx::cli::WriteText(stderr, std::string("kelvarion-zx-cli: ") + e.what() + "\n");
     return kzx::cli::ExitInternal;
   }
-  std::fprintf(stderr, "kelvarion-zx-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+  kzx::cli::WriteText(stderr, "kelvarion-zx-cli: unknown command '" + command + "'\n\n" + kUsage);
   return kzx::cli::ExitUsage;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CliCommands.h"
+#include "Console.h"
 #include "Device.h"
 #include "JobOutcome.h"
 #include "JobRunner.h"
@@ -130,13 +131,13 @@ std::string CountersJson(const ZoneCounters& counters) {
 
 int RunDump(const std::vector<std::string>& args) {
   if (!args.empty()) {
-    std::fputs("kelvarion-zx-cli: dump takes no arguments\n", stderr);
+    WriteText(stderr, "kelvarion-zx-cli: dump takes no arguments\n");
     return ExitUsage;
   }
   std::unique_ptr<TDevice> device;
   const JobOutcome outcome = ReadIndicator(device);
   if (outcome != JobOutcome::ReportComposed) {
-    std::fprintf(stderr, "%s\n", OutcomeMessage(outcome).c_str());
+    WriteText(stderr, OutcomeMessage(outcome) + "\n");
     return static_cast<int>(outcome);
   }
   std::string json = "{\n";
@@ -144,7 +145,7 @@ int RunDump(const std::vector<std::string>& args) {
   json += "  \"Info\": " + InfoJson(*device->Info()) + ",\n";
   json += "  \"Settings\": " + SettingsJson(device->Settings()) + ",\n";
   json += "  \"Counters\": " + CountersJson(*device->Counters()) + "\n}\n";
-  std::fputs(json.c_str(), stdout);
+  WriteText(stdout, json);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "CliCommands.h"
+#include "Console.h"
 #include "Device.h"
 #include "JobOutcome.h"
 #include "JobRunner.h"
@@ -37,20 +38,29 @@ bool ParseArgs(const std::vector<std::string>& args, ReportArgs* parsed) {
       parsed->Force = true;
     } else if (arg == "-o" || arg == "--output") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
-        std::fprintf(stderr, "kelvarion-zx-cli: report: %s needs a file name\n", arg.c_str());
+        WriteText(stderr, "kelvarion-zx-cli: report: " + arg + " needs a file name\n");
         return false;
       }
       if (parsed->Output) {
-        std::fputs("kelvarion-zx-cli: report: only one output file may be given\n", stderr);
+        WriteText(stderr, "kelvarion-zx-cli: report: only one output file may be given\n");
         return false;
       }
       parsed->Output = args[++i];
     } else {
-      std::fprintf(stderr, "kelvarion-zx-cli: report: unknown argument '%s'\n", arg.c_str());
+      WriteText(stderr, "kelvarion-zx-cli: report: unknown argument '" + arg + "'\n");
       return false;
     }
   }
   return true;
+}
+
+// Paths are UTF-8 text in the program; std::filesystem takes them as such
+// only through char8_t (a plain string means the ANSI code page on Windows).
+fs::path Utf8Path(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::string Utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 // Where the report goes: the given file; or, for a folder (an existing one, or
@@ -58,9 +68,13 @@ bool ParseArgs(const std::vector<std::string>& args, ReportArgs* parsed) {
 // its own name in the current folder.
 std::string TargetPath(const std::optional<std::string>& output, const std::string& fileName) {
   const std::string ownName = fileName + ".pdf";
-  if (!output) return (fs::path(".") / ownName).string();
+  if (!output) return Utf8(fs::path(".") / Utf8Path(ownName));
   std::error_code ignored;
-  if (output->back() == '/' || fs::is_directory(*output, ignored)) return (fs::path(*output) / ownName).string();
+  const char last = output->back();
+  if (last == '/' || (fs::path::preferred_separator == '\\' && last == '\\') ||
+      fs::is_directory(Utf8Path(*output), ignored)) {
+    return Utf8(Utf8Path(*output) / Utf8Path(ownName));
+  }
   return *output;
 }
 
@@ -73,7 +87,7 @@ int RunReport(const std::vector<std::string>& args) {
   std::unique_ptr<TDevice> device;
   const JobOutcome outcome = ReadIndicator(device);
   if (outcome != JobOutcome::ReportComposed) {
-    std::fprintf(stderr, "%s\n", OutcomeMessage(outcome).c_str());
+    WriteText(stderr, OutcomeMessage(outcome) + "\n");
     return static_cast<int>(outcome);
   }
   const SealedReport report =
@@ -84,13 +98,13 @@ int RunReport(const std::vector<std::string>& args) {
   try {
     WriteReportFile(path, report.Image, parsed.Force ? ExistingFile::Replace : ExistingFile::Keep);
   } catch (const ReportWriteError& error) {
-    std::fprintf(stderr, "kelvarion-zx-cli: %s%s\n", error.what(),
-                 error.Error() == EEXIST ? " (use --force to replace it)" : "");
+    WriteText(stderr, std::string("kelvarion-zx-cli: ") + error.what() +
+                          (error.Error() == EEXIST ? " (use --force to replace it)\n" : "\n"));
     return ExitCannotCreate;
   }
   std::error_code ignored;
-  const fs::path written = fs::absolute(path, ignored).lexically_normal();
-  std::printf("%s\n", (written.empty() ? fs::path(path) : written).c_str());
+  const fs::path written = fs::absolute(Utf8Path(path), ignored).lexically_normal();
+  WriteText(stdout, (written.empty() ? path : Utf8(written)) + "\n");
   return 0;
 }
 

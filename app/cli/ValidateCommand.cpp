@@ -1,15 +1,17 @@
 // `validate FILE...`: checks the seal of each report and prints one line per file.
 
 #include <cstdio>
+#include <string>
 
 #include "CliCommands.h"
+#include "Console.h"
 #include "ReportValidator.h"
 
 namespace kzx::cli {
 
 int RunValidate(const std::vector<std::string>& args) {
   if (args.empty()) {
-    std::fputs("Usage: kelvarion-zx-cli validate FILE...\n", stderr);
+    WriteText(stderr, "Usage: kelvarion-zx-cli validate FILE...\n");
     return ExitUsage;
   }
   bool anyInvalid = false;
@@ -18,12 +20,11 @@ int RunValidate(const std::vector<std::string>& args) {
     try {
       const bool valid = ValidateReportFile(path);
       anyInvalid = anyInvalid || !valid;
-      std::printf("%s: %s\n", path.c_str(), valid ? "valid" : "invalid");
+      WriteText(stdout, path + (valid ? ": valid\n" : ": invalid\n"));
     } catch (const ReportReadError& e) {
       anyUnread = true;
-      std::printf("%s: error: %s\n", path.c_str(), e.what());
+      WriteText(stdout, path + ": error: " + e.what() + "\n");
     }
-    std::fflush(stdout);
   }
   if (anyUnread) return 2;
   return anyInvalid ? 1 : 0;
