@@ -31,7 +31,7 @@ run_preset tsan
 if [ "${KZX_SKIP_WINDOWS:-0}" != "1" ]; then
   echo "=== windows: third-party libraries, configure, build, test under Wine ==="
   bash scripts/build-windows-deps.sh
-  rm -rf build/windows/wine
+  rm -rf build/windows/wine build/windows/gui-wine
   stop_wine() { WINEPREFIX="${PWD}/build/windows/wine" wineserver -k 2>/dev/null || true; }
   trap stop_wine EXIT
   run_preset windows

@@ -2,7 +2,7 @@
 # End-to-end test of the Windows desktop program (and its installer) under Wine
 # on its own virtual X display.
 #
-#   run-wine-e2e.sh CASE PROGRAM CLI SIM_DLL VIEWER HOST_BUILD PREFIX [INSTALLER]
+#   run-wine-gui-e2e.sh CASE PROGRAM CLI SIM_DLL VIEWER HOST_BUILD PREFIX [INSTALLER]
 #
 # PROGRAM and CLI are the Windows programs, SIM_DLL the simulated indicator's
 # stand-in hidapi.dll, VIEWER the stand-in .pdf viewer, HOST_BUILD the Linux
@@ -20,7 +20,8 @@
 #             sealed and well formed, handed to the viewer, no box, exit 0
 #   cancel    cancels the save dialog: nothing written or opened, exit 0
 #   installer (with INSTALLER) silent install into a fresh prefix, the
-#             installed programs run, silent uninstall leaves nothing
+#             installed tool runs (its help, a demo report with the
+#             stand-in indicator), silent uninstall leaves nothing
 #   startup-time   prints the median of 10 starts to the visible busy window
 # The box's text is read from Wine's message-box trace in the program's
 # output; its caption is the X window's name. Any wait that runs out fails.
@@ -31,7 +32,7 @@ host_cli="${host}/app/cli/kelvarion-zx-cli"
 probe="${host}/tests/e2e/kzx-x11-probe"
 sample_tool="${host}/tests/e2e/kzx-sealed-sample"
 
-source "$(dirname "$0")/../e2e-lib.sh"
+source "$(dirname "$0")/../e2e/e2e-lib.sh"
 
 for tool in "${host_cli}" "${probe}" "${sample_tool}"; do
   if [ ! -x "${tool}" ]; then echo "skipped: no Linux build at ${host} (${tool})"; exit 77; fi
@@ -55,11 +56,11 @@ prepare_shared_prefix() {
   if [ ! -f "${shared_prefix}/.kzx-ready" ]; then
     rm -rf "${shared_prefix}"
     make_prefix "${shared_prefix}"
-    # The stand-in viewer opens .pdf files for the current user.
+    # The stand-in viewer opens .pdf files in place of Wine's own association.
     local command
     command="\"$(windows_path "${viewer}")\" \"%1\""
-    WINEPREFIX="${shared_prefix}" wine reg add 'HKCU\Software\Classes\.pdf' /ve /d KzxTestReport /f >/dev/null 2>&1
-    WINEPREFIX="${shared_prefix}" wine reg add 'HKCU\Software\Classes\KzxTestReport\shell\open\command' /ve \
+    WINEPREFIX="${shared_prefix}" wine reg add 'HKCR\.pdf' /ve /d KzxTestReport /f >/dev/null 2>&1
+    WINEPREFIX="${shared_prefix}" wine reg add 'HKCR\KzxTestReport\shell\open\command' /ve \
       /d "${command}" /f >/dev/null 2>&1
     WINEPREFIX="${shared_prefix}" wineserver -w
     touch "${shared_prefix}/.kzx-ready"
@@ -69,11 +70,13 @@ prepare_shared_prefix() {
 }
 
 # The message box's text as Wine traced it, decoded from its escaped form.
+# Wine cuts a long text short and marks that with "..." after the quotes.
 traced_box_text() {
-  perl -CS -ne 'next unless /trace:msgbox:MSGBOX_OnInit L"(.*)"\r?$/; my $t = $1;
+  perl -CS -ne 'next unless /trace:msgbox:MSGBOX_OnInit L"(.*)"(\.\.\.)?\r?$/; my $t = $1;
     $t =~ s/\\(?:u?([0-9a-fA-F]{4})|(n)|(t)|(r)|(.))/defined $1 ? chr(hex $1) : defined $2 ? "\n" : defined $3 ? "\t" : defined $4 ? "\r" : $5/ge;
     print $t; exit' "${work}/program.log"
 }
+box_text_cut_short() { grep -q 'trace:msgbox:MSGBOX_OnInit L".*"\.\.\.' "${work}/program.log"; }
 
 # Waits for the box named after the program; sets ${box} and ${box_text}.
 read_wine_message_box() {
@@ -84,6 +87,16 @@ read_wine_message_box() {
     sleep 0.1
   done
   echo "box text: ${box_text}"
+}
+
+# True when the box shows $1: exactly, or as far as Wine's trace of a long
+# text goes (at least 40 characters of it).
+box_shows() {
+  if box_text_cut_short; then
+    [ "${#box_text}" -ge 40 ] && [ "${1:0:${#box_text}}" = "${box_text}" ]
+  else
+    [ "${box_text}" = "$1" ]
+  fi
 }
 
 close_box_and_wait_for_end() {
@@ -129,9 +142,8 @@ installer_case() {
 
   # The installed tool, with the stand-in indicator in place of the real one.
   cp "${sim_dll}" "${dir}/hidapi.dll"
-  local version
-  version="$(wine "${dir}/kelvarion-zx-cli.exe" --version 2>&1 | tr -d '\r')" || true
-  echo "installed tool: ${version}"
+  wine "${dir}/kelvarion-zx-cli.exe" --help >"${work}/help.log" 2>&1 ||
+    fail "the installed tool does not run: $(cat "${work}/help.log")"
   mkdir -p "${work}/out"
   wine "${dir}/kelvarion-zx-cli.exe" report -o "$(windows_path "${work}/out")\\" >"${work}/cli.log" 2>&1 ||
     fail "the installed tool wrote no report: $(cat "${work}/cli.log")"
@@ -170,6 +182,9 @@ prepare_shared_prefix
 # and it ends with the case.
 wineserver -p >/dev/null 2>&1 </dev/null
 trap 'wineserver -k >/dev/null 2>&1 || true; cleanup' EXIT
+# Wine's own background programs start with the first program; started here,
+# they neither hold the program's output open nor count in its start time.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 install_program_copy
 sim_env=()
 if [ "${case_name}" = startup-time ]; then startup_time_case; exit 0; fi
@@ -250,7 +265,7 @@ fi
 read_wine_message_box
 [ "$(xdotool getwindowname "${box}")" = "kelvarion-zx" ] || fail "box caption"
 if [ -n "${outcome_text}" ]; then
-  [ "${box_text}" = "${outcome_text}" ] || fail "box text [${box_text}], expected [${outcome_text}]"
+  box_shows "${outcome_text}" || fail "box text [${box_text}], expected [${outcome_text}]"
 else
   [ "$(printf '%s\n' "${box_text}" | head -n1)" = "${first_line}" ] || fail "box text [${box_text}], expected a first line [${first_line}]"
   [ "$(printf '%s\n' "${box_text}" | wc -l)" -ge 2 ] || fail "box text [${box_text}] gives no reason"
