@@ -18,6 +18,8 @@
 #             (silent-device also checks that the busy window is round)
 #   save      accepts the save dialog: demo-07.pdf in the program's folder,
 #             sealed and well formed, handed to the viewer, no box, exit 0
+#   replace   as save, over an existing demo-07.pdf: replaced without a
+#             further question
 #   cancel    cancels the save dialog: nothing written or opened, exit 0
 #   installer (with INSTALLER) silent install into a fresh prefix, the
 #             installed tool runs (its help, a demo report with the
@@ -217,6 +219,7 @@ case "${case_name}" in
   silent-device) scenario="fault 0x00 noanswer"; screenshot=1; outcome_text="Устройство не читается!" ;;
   device-error) scenario="fault 0x20 noanswer"; outcome_text="Ошибка устройства!" ;;
   save | cancel) ;;
+  replace) printf 'the report saved before' >"${folder}/demo-07.pdf" ;;
   *) fail "unknown case" ;;
 esac
 if [ -n "${scenario}" ]; then
@@ -235,7 +238,7 @@ if [ "${screenshot}" = 1 ]; then
     fail "the busy window does not look as it should"
 fi
 
-if [ "${case_name}" = save ] || [ "${case_name}" = cancel ]; then
+if [ "${case_name}" = save ] || [ "${case_name}" = replace ] || [ "${case_name}" = cancel ]; then
   dialog=$(wait_for_window "Save As" 60) || fail "no save dialog; program output: $(cat "${work}/program.log")"
   timeout 5 xdotool windowfocus --sync "${dialog}" || fail "cannot focus the save dialog"
   sleep 0.5
