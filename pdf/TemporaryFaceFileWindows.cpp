@@ -1,5 +1,6 @@
 #include "TemporaryFaceFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 

@@ -1,6 +1,7 @@
 #include "RegionalSettings.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include <windows.h>
@@ -82,7 +83,8 @@ RegionalSettings::RegionalSettings(const std::string& name) : locale_(std::make_
   if (locale_->DecimalSeparator.empty()) locale_->DecimalSeparator = ".";
   locale_->DateFormat = Utf8(LocaleText(locale, LOCALE_SSHORTDATE));
   const std::wstring separator = LocaleText(locale, LOCALE_STIME);
-  if (separator.size() == 1 && separator[0] > L' ' && separator[0] < 0x80 && (separator[0] < L'0' || separator[0] > L'9')) {
+  const bool digit = !separator.empty() && separator[0] >= L'0' && separator[0] <= L'9';
+  if (separator.size() == 1 && separator[0] > L' ' && separator[0] < 0x80 && !digit) {
     locale_->TimeSeparator = static_cast<char>(separator[0]);
   }
 }
@@ -115,8 +117,8 @@ std::string RegionalSettings::ShortDate(const std::tm& local) const {
   date.wDay = static_cast<WORD>(local.tm_mday);
   date.wDayOfWeek = static_cast<WORD>(local.tm_wday);
   wchar_t buffer[128];
-  const int length = GetDateFormatEx(locale_->Id(), DATE_SHORTDATE, &date, nullptr, buffer, static_cast<int>(std::size(buffer)),
-                                     nullptr);
+  const int length = GetDateFormatEx(locale_->Id(), DATE_SHORTDATE, &date, nullptr, buffer,
+                                     static_cast<int>(std::size(buffer)), nullptr);
   if (length <= 1) {
     char fallback[16];
     std::snprintf(fallback, sizeof fallback, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);

@@ -44,7 +44,7 @@ fetch_sources() {
     compgen -G "$SOURCES/${package}_*.orig.tar.*" >/dev/null || missing+=("$package")
   done
   [ "${#missing[@]}" -eq 0 ] && return 0
-  if ! (cd "$SOURCES" && apt-get source --tar-only "${missing[@]}"); then
+  if ! (cd "$SOURCES" && apt-get source --tar-only "${missing[@]}" 2>/dev/null); then
     enable_source_entries
     (cd "$SOURCES" && apt-get source --tar-only "${missing[@]}")
   fi
@@ -59,23 +59,33 @@ unpack() {
   find "$WORK/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
+# Runs a step with its output in a log file; on failure shows the log's end.
+logged() {
+  local log="$1"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    echo "failed: $*" >&2
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+}
+
 # Configures, builds and installs one CMake project into the prefix.
 cmake_install() {
   local name="$1" source="$2"
   shift 2
-  cmake -S "$source" -B "$WORK/$name-build" -G Ninja \
+  logged "$WORK/$name-configure.log" cmake -S "$source" -B "$WORK/$name-build" \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DKZX_WINDOWS_PREFIX="$PREFIX" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@" >"$WORK/$name-configure.log"
-  cmake --build "$WORK/$name-build" -j "$JOBS" >"$WORK/$name-build.log"
-  cmake --install "$WORK/$name-build" >"$WORK/$name-install.log"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@"
+  logged "$WORK/$name-build.log" cmake --build "$WORK/$name-build" -j "$JOBS"
+  logged "$WORK/$name-install.log" cmake --install "$WORK/$name-build"
 }
 
 build_libharu() {
   local source
   source="$(unpack libharu)"
-  cmake_install libharu "$source" \
-    -DLIBHPDF_SHARED=OFF -DLIBHPDF_STATIC=ON -DLIBHPDF_EXAMPLES=OFF -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON \
-    -DCMAKE_POLICY_DEFAULT_CMP0069=NEW
+  cmake_install libharu "$source" -DLIBHPDF_SHARED=OFF -DLIBHPDF_STATIC=ON -DLIBHPDF_EXAMPLES=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON
   # libharu installs no pkg-config file; this one names its static library
   # and the zlib it needs.
   mkdir -p "$PREFIX/lib/pkgconfig"
@@ -107,6 +117,21 @@ build_harfbuzz() {
     -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_INTROSPECTION=OFF
 }
 
+# HarfBuzz's CMake build compiles its core as one amalgamated source and the
+# subsetter from separate ones, a few of which are core sources again: linked
+# statically, the two archives would define those twice. The subsetter's copies
+# go (harmless to repeat on a finished prefix).
+drop_duplicate_harfbuzz_objects() {
+  local subset="$PREFIX/lib/libharfbuzz-subset.a" core member
+  [ -f "$subset" ] || return 0
+  core="$(tar -xOf "$(compgen -G "$SOURCES/harfbuzz_*.orig.tar.*" | head -n 1)" --wildcards '*/src/harfbuzz.cc' |
+          sed -n 's/^#include "\(.*\)"$/\1/p')"
+  for member in $(x86_64-w64-mingw32-ar t "$subset"); do
+    if grep -qxF "${member%.obj}" <<<"$core"; then x86_64-w64-mingw32-ar d "$subset" "$member"; fi
+  done
+  x86_64-w64-mingw32-ranlib "$subset"
+}
+
 fetch_sources
 mkdir -p "$PREFIX"
 for library in libharu hidapi harfbuzz; do
@@ -116,4 +141,5 @@ for library in libharu hidapi harfbuzz; do
   "build_$library"
   touch "$stamp"
 done
+drop_duplicate_harfbuzz_objects
 rm -rf "$WORK"

@@ -1,7 +1,5 @@
 #include "Console.h"
 
-#include <io.h>
-
 #include <windows.h>
 #include <shellapi.h>
 

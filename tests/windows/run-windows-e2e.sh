@@ -124,6 +124,21 @@ case "${case_name}" in
     run_windows --help
     grep -q "redirected to a" "${work}/win.out" || fail "--help does not say how output is encoded"
     ;;
+  real-hidapi)
+    # The two files a Windows PC gets: the program and the real hidapi.dll
+    # built beside it. The program needs no MinGW runtime DLL; under Wine the
+    # real library finds no indicator, which the program reports as such.
+    cp "$(dirname "${cli_exe}")/hidapi.dll" "${work}/program/hidapi.dll"
+    cmp -s "${work}/program/hidapi.dll" "${sim_dll}" && fail "the real hidapi.dll is the stand-in"
+    imported="$(x86_64-w64-mingw32-objdump -p "${win_cli}" | sed -n 's/^[[:space:]]*DLL Name: //p')"
+    if printf '%s\n' "${imported}" | grep -Eiq '^lib|zlib|pthread|stdc|gcc'; then
+      fail "imports a runtime DLL: ${imported//$'\n'/ }"
+    fi
+    run_windows dump
+    [ "${win_rc}" -eq 3 ] || fail "exit ${win_rc}: $(cat "${work}/win.err")"
+    [ "$(cat "${work}/win.err")" = "Перед запуском подключите устройство или откройте отчет программой для валидации." ] ||
+      fail "message: $(cat "${work}/win.err")"
+    ;;
   cyrillic-folder)
     # A folder and a file name with Cyrillic letters and spaces, under an
     # English system whose ANSI code page has no Cyrillic.
