@@ -19,7 +19,7 @@ run_preset() {
   echo "=== ${preset}: configure, build, test ==="
   cmake --preset "${preset}"
   cmake --build --preset "${preset}" -j "${JOBS}"
-  ctest --preset "${preset}" -j "${JOBS}"
+  ctest --preset "${preset}" -j "${JOBS}" "${@:2}"
 }
 
 run_preset dev
@@ -41,10 +41,13 @@ fi
 if [ "${KZX_SKIP_WINDOWS:-0}" != "1" ]; then
   echo "=== windows: third-party libraries, configure, build, test under Wine ==="
   bash scripts/build-windows-deps.sh
-  rm -rf build/windows/wine
+  rm -rf build/windows/wine build/windows/gui-wine
   stop_wine() { WINEPREFIX="${PWD}/build/windows/wine" wineserver -k 2>/dev/null || true; }
   trap stop_wine EXIT
-  run_preset windows
+  # A loaded machine can make Wine's server kill a program that is already
+  # ending (exit 137, once in a few hundred runs); a test that fails so gets
+  # one more run, and its failure still shows in the log.
+  run_preset windows --repeat until-pass:2
   stop_wine
   trap - EXIT
 fi

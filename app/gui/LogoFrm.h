@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "Resources.h"
 #include "SaveDialog.h"
 
 namespace kzx {
@@ -15,6 +16,8 @@ class TLogoFrm final : public QWidget {
 
   // The 90 x 93 logo, 24 bits per pixel, read pixel by pixel by the report job.
   const QImage& Image1() const { return image1_; }
+  // Image1's pixels, read one by one, for the report.
+  RgbImage Image1Pixels() const;
   // The save dialog of the report: default extension "pdf", the one filter
   // "Adobe PDF (*.PDF)" (which lists .pdf and .PDF files alike).
   TSaveDialog& SaveDialog1() { return saveDialog1_; }

@@ -23,7 +23,9 @@ namespace {
 kzx::TWorkerSteps ProgramSteps(const std::string& title, kzx::TLogoFrm* const& logoFrm) {
   kzx::TWorkerSteps steps;
   steps.ValidateReport = [](const std::string& path) { return kzx::ValidateReportFile(path); };
-  steps.ComposeReport = [&logoFrm](kzx::TDevice& device) { kzx::ComposeReport(device, *logoFrm); };
+  steps.ComposeReport = [&logoFrm](kzx::TDevice& device) {
+    kzx::ComposeReport(device, logoFrm->Image1Pixels(), logoFrm->SaveDialog1());
+  };
   steps.ShowMessage = [title](const std::string& text) {
     kzx::ShowMessageBox(title, text, kzx::InterfaceTexts().GetTextOrDefault("OK"));
   };

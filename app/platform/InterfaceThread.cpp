@@ -1,61 +1,54 @@
-#include "InterfaceThread.h"
+// The Qt side of the interface thread's inbox: a receiver object that lives on
+// the interface thread and drains the inbox from a queued call.
 
-#include <condition_variable>
-#include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include <QMetaObject>
+#include <QObject>
 #include <QThread>
+
+#include "InterfaceThreadWakeUp.h"
 
 namespace kzx {
 
-TInterfaceQueue::TInterfaceQueue(QObject* parent) : QObject(parent) {}
+namespace {
 
-void TInterfaceQueue::Queue(std::function<void()> action) {
-  {
-    const std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(action));
-  }
+class TQtReceiver final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TQtReceiver(std::function<void()> drain) : drain_(std::move(drain)) {}
+
+ private slots:
+  void Drain() { drain_(); }
+
+ private:
+  std::function<void()> drain_;
+};
+
+class TQtWakeUp final : public TInterfaceWakeUp {
+ public:
+  explicit TQtWakeUp(TInterfaceQueue& queue) : receiver_([&queue] { Drain(queue); }) {}
+
   // Invoked by name: the call record is then built and read inside the
-  // toolkit alone, and the work itself travels through pending_ under mutex_.
-  QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
-}
+  // toolkit alone, and the work itself travels through the inbox's own queue
+  // under its lock.
+  void Post() override { QMetaObject::invokeMethod(&receiver_, "Drain", Qt::QueuedConnection); }
 
-void TInterfaceQueue::Synchronize(const std::function<void()>& step) {
-  if (QThread::currentThread() == thread()) {
-    step();
-    return;
-  }
-  std::mutex doneMutex;
-  std::condition_variable doneSignal;
-  bool done = false;
-  std::exception_ptr error;
-  Queue([&] {
-    try {
-      step();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    const std::lock_guard lock(doneMutex);
-    done = true;
-    doneSignal.notify_one();
-  });
-  std::unique_lock lock(doneMutex);
-  doneSignal.wait(lock, [&] { return done; });
-  if (error) std::rethrow_exception(error);
-}
+  bool OnInterfaceThread() const override { return QThread::currentThread() == receiver_.thread(); }
 
-void TInterfaceQueue::Drain() {
-  for (;;) {
-    std::function<void()> action;
-    {
-      const std::lock_guard lock(mutex_);
-      if (pending_.empty()) return;
-      action = std::move(pending_.front());
-      pending_.pop_front();
-    }
-    action();
-  }
+ private:
+  TQtReceiver receiver_;
+};
+
+}  // namespace
+
+std::unique_ptr<TInterfaceWakeUp> TInterfaceWakeUp::Create(TInterfaceQueue& queue) {
+  return std::make_unique<TQtWakeUp>(queue);
 }
 
 }  // namespace kzx
+
+#include "InterfaceThread.moc"

@@ -4,21 +4,26 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-
-#include <QObject>
 
 namespace kzx {
 
-// The interface thread's inbox. Create it on the interface thread; work handed
-// to it runs there, in the order it arrived, whenever the message loop turns.
-// The inbox keeps its own lock so that every hand-over is ordered by it and not
-// only by the toolkit's event queue.
-class TInterfaceQueue final : public QObject {
-  Q_OBJECT
+class TInterfaceWakeUp;
 
+// The interface thread's inbox. Create it on the interface thread; work handed
+// to it runs there, in the order it arrived, whenever the message loop turns
+// (a modal loop such as a message box or a file dialog turns it too). The
+// inbox keeps its own lock so that every hand-over is ordered by it and not
+// only by the system's message queue.
+class TInterfaceQueue final {
  public:
-  explicit TInterfaceQueue(QObject* parent = nullptr);
+  TInterfaceQueue();
+  // Work still pending is dropped.
+  ~TInterfaceQueue();
+
+  TInterfaceQueue(const TInterfaceQueue&) = delete;
+  TInterfaceQueue& operator=(const TInterfaceQueue&) = delete;
 
   // Runs `step` on the interface thread and waits until it has finished. An
   // exception thrown by the step is raised again here, in the caller's thread.
@@ -30,12 +35,15 @@ class TInterfaceQueue final : public QObject {
   // action must not throw: nothing is there to catch it.
   void Queue(std::function<void()> action);
 
- private slots:
+ private:
+  // The system's side wakes the message loop and drains the inbox from it.
+  friend class TInterfaceWakeUp;
+
   void Drain();
 
- private:
   std::mutex mutex_;
   std::deque<std::function<void()>> pending_;
+  std::unique_ptr<TInterfaceWakeUp> wakeUp_;
 };
 
 }  // namespace kzx

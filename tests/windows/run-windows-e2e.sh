@@ -110,9 +110,9 @@ case "${case_name}" in
   same-report-utc)
     same_report en_US.UTF-8 UTC "12/14/2026 09:05" "GMT " ;;
   same-dump-and-usage)
-    # The demo's records as JSON, the help text and a usage error: the same
-    # bytes and exit codes as the Linux program gives.
-    for args in "dump" "--help" "report --bogus" "validate" "frobnicate"; do
+    # The demo's records as JSON, the help and version texts and a usage
+    # error: the same bytes and exit codes as the Linux program gives.
+    for args in "dump" "--help" "--version" "report --bogus" "validate" "frobnicate"; do
       # shellcheck disable=SC2086
       run_windows ${args}
       # shellcheck disable=SC2086
