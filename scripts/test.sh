@@ -30,9 +30,14 @@ run_preset tsan
 # installed on this machine, tried and removed again (needs root, as in CI).
 if [ "${KZX_SKIP_PACKAGE:-0}" != "1" ]; then
   echo "=== Debian package: build, lintian, install, try, remove ==="
-  package_out="$(bash scripts/package-deb.sh | tee /dev/stderr)"
+  # The script's output goes to the log as it comes; its last line names the
+  # package. (tee /dev/stderr would truncate a log that is a file.)
+  package_log="$(mktemp)"
+  bash scripts/package-deb.sh | tee "${package_log}"
+  package="$(tail -n 1 "${package_log}")"
+  rm -f "${package_log}"
   cmake --build --preset release -j "${JOBS}" --target indicator-sim
-  bash tests/package/installed-package-test.sh "${package_out##*$'\n'}" build/release/sim/libindicator-sim.so
+  bash tests/package/installed-package-test.sh "${package}" build/release/sim/libindicator-sim.so
 fi
 
 # The Windows programs: cross-built with MinGW-w64, tested under Wine in a
