@@ -11,8 +11,7 @@
 
 #include "LogoFrm.h"
 #include "MessageBox.h"
-#include "ReportStep.h"
-#include "ReportValidator.h"
+#include "ProgramSteps.h"
 #include "TextTable.h"
 #include "WideText.h"
 #include "WorkerFrm.h"
@@ -38,20 +37,6 @@ std::string ProgramPath() {
   return kzx::Narrow(path);
 }
 
-// The interface steps of the job as this program runs them. The report job
-// uses the logo holder, which exists once the message loop runs.
-kzx::TWorkerSteps ProgramSteps(const std::string& title, kzx::TLogoFrm* const& logoFrm) {
-  kzx::TWorkerSteps steps;
-  steps.ValidateReport = [](const std::string& path) { return kzx::ValidateReportFile(path); };
-  steps.ComposeReport = [&logoFrm](kzx::TDevice& device) {
-    kzx::ComposeReport(device, logoFrm->Image1Pixels(), logoFrm->SaveDialog1());
-  };
-  steps.ShowMessage = [title](const std::string& text) {
-    kzx::ShowMessageBox(title, text, kzx::InterfaceTexts().GetTextOrDefault("OK"));
-  };
-  return steps;
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -62,7 +47,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   try {
     kzx::TLogoFrm* logoHolder = nullptr;
-    kzx::TWorkerFrm workerFrm(firstArgument, ProgramSteps(title, logoHolder));
+    kzx::TWorkerFrm workerFrm(firstArgument, kzx::ProgramSteps(title, logoHolder));
     kzx::TLogoFrm logoFrm;
     logoHolder = &logoFrm;
     workerFrm.Show();
